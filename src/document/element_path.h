@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <pugixml.hpp>
+
+class SkinDocument;
+
+// Element paths name an element below the root as upper-case element names
+// joined by "_", such as "SCREENS_MAIN_BUTTONS_BUTTON1".
+
+// Splits `text` at every `separator`, upper-casing the letters a to z of each
+// piece. Empty pieces are kept: "A__B_" gives A, "", B, "".
+QStringList SplitPath(QChar separator, const QString &text);
+
+// Walks the path from the document element, appending any missing element on
+// the way, and returns the element reached. Throws SkinError when the document
+// is empty or a piece of the path is empty.
+pugi::xml_node FindElement(const SkinDocument &document, const QString &path);
+
+// The element's serialised XML, as the presence test and the screen-variant
+// filter read it.
+QString SerializedXml(pugi::xml_node node);
+
+// True when the element's serialised XML contains `name` (case-sensitive).
+bool MentionsName(pugi::xml_node element, const QString &name);
+
+// An element whose only child is a text node.
+bool IsTextElement(pugi::xml_node node);
+
+// The text of a text element; empty for anything else.
+QString ElementText(pugi::xml_node node);
+
+// Sets the text of the first child called `name`, appending the child after
+// the existing ones when it is missing.
+void WriteChildText(pugi::xml_node element, const QString &name, const QString &text);
+
+// The objects of a screen or dialog section, in document order; entries that
+// contain any of the exclusion strings are dropped.
+QStringList ListScreenObjects(const SkinDocument &document, const QString &sectionPath,
+                              const QStringList &exclusions = {});
+
+// Every structural element below a section, its direct children included.
+QStringList ListSectionElements(const SkinDocument &document, const QString &sectionPath,
+                                const QStringList &exclusions = {});
+
+// Sets every non-empty text element called `name` below `start` to `value`,
+// converted the way the global font and colour editor expects. Returns the
+// number of elements changed.
+int SetAllElementsText(pugi::xml_node start, const QString &value, const QString &name);

@@ -1,0 +1,219 @@
+#include "document/element_path.h"
+#include "document/skin_document.h"
+#include "document/skin_error.h"
+
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void load(SkinDocument &doc, const char *xml)
+{
+    QString error;
+    ASSERT_TRUE(doc.loadFromText(xml, &error)) << error.toStdString();
+}
+
+QString xmlOf(pugi::xml_node node)
+{
+    return SerializedXml(node);
+}
+
+const char *kHome = "<SKIN><SCREENS><MAIN>"
+                    "<LOGO><X>1</X><Y>2</Y><WIDTH>3</WIDTH><HEIGHT>4</HEIGHT></LOGO>"
+                    "<BUTTONS><BUTTON1><X>5</X></BUTTON1><BUTTON2><X>6</X></BUTTON2></BUTTONS>"
+                    "<MENU><X>0</X><Y>0</Y><WIDTH>10</WIDTH><HEIGHT>10</HEIGHT>"
+                    "<BUTTONS><BUTTON1><X>1</X></BUTTON1></BUTTONS></MENU>"
+                    "</MAIN></SCREENS></SKIN>";
+
+} // namespace
+
+TEST(SplitPath, SplitsAndUpperCases)
+{
+    const struct
+    {
+        QChar separator;
+        QString text;
+        QStringList pieces;
+    } cases[] = {
+        {'_', "Screens_Main", {"SCREENS", "MAIN"}},
+        {'_', "", {""}},
+        {'_', "A__B", {"A", "", "B"}},
+        {'_', "a_b_", {"A", "B", ""}},
+        {'|', "Bold|italic", {"BOLD", "ITALIC"}},
+        {'_', QString::fromUtf8("straße_é"), {QString::fromUtf8("STRAßE"), QString::fromUtf8("é")}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SplitPath(c.separator, c.text), c.pieces) << c.text.toStdString();
+}
+
+TEST(FindElement, FindsExistingElementsWhateverTheCaseOfThePath)
+{
+    SkinDocument doc;
+    load(doc, kHome);
+    const pugi::xml_node upper = FindElement(doc, "SCREENS_MAIN");
+    EXPECT_EQ(FindElement(doc, "screens_main"), upper);
+    EXPECT_STREQ(upper.name(), "MAIN");
+}
+
+TEST(FindElement, CreatesMissingElementsAtTheEnd)
+{
+    SkinDocument doc;
+    load(doc, kHome);
+    const pugi::xml_node buttons = FindElement(doc, "SCREENS_RADIO_BUTTONS");
+    EXPECT_STREQ(buttons.name(), "BUTTONS");
+    EXPECT_STREQ(buttons.parent().name(), "RADIO");
+    EXPECT_EQ(doc.root().child("SCREENS").last_child(), buttons.parent());
+    EXPECT_FALSE(buttons.first_child());
+}
+
+TEST(FindElement, LowerCaseElementsInTheDocumentAreNotReachable)
+{
+    SkinDocument doc;
+    load(doc, "<SKIN><SCREENS><Main><X>1</X></Main></SCREENS></SKIN>");
+    const pugi::xml_node main = FindElement(doc, "SCREENS_MAIN");
+    EXPECT_FALSE(main.first_child());
+    EXPECT_EQ(xmlOf(doc.root()), "<SKIN><SCREENS><Main><X>1</X></Main><MAIN/></SCREENS></SKIN>");
+}
+
+TEST(FindElement, ResolvesFromTheDocumentElementAfterADeclarationAndComments)
+{
+    SkinDocument doc;
+    load(doc, "<?xml version=\"1.0\"?><!-- a skin --><SKIN><SCREENS><MAIN/></SCREENS></SKIN>");
+    EXPECT_STREQ(FindElement(doc, "SCREENS_MAIN").parent().name(), "SCREENS");
+}
+
+TEST(FindElement, Failures)
+{
+    SkinDocument empty;
+    EXPECT_THROW(FindElement(empty, "SCREENS_MAIN"), SkinError);
+    SkinDocument doc;
+    load(doc, kHome);
+    for (const char *path : {"SCREENS__MAIN", "SCREENS_", ""})
+        EXPECT_THROW(FindElement(doc, path), SkinError) << path;
+}
+
+TEST(TextElement, OnlyAnElementWithOneTextChildCounts)
+{
+    SkinDocument doc;
+    load(doc, "<R><A>1</A><B/><C></C><D><![CDATA[x]]></D><E><!--c--></E><F>1<G/></F></R>");
+    const struct
+    {
+        const char *name;
+        bool text;
+    } cases[] = {{"A", true}, {"B", false}, {"C", false}, {"D", false}, {"E", false}, {"F", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(IsTextElement(doc.root().child(c.name)), c.text) << c.name;
+}
+
+TEST(MentionsName, IsACaseSensitiveSubstringTestOfTheXml)
+{
+    SkinDocument doc;
+    load(doc, "<R><B><XOFFSET>1</XOFFSET><TEXT>exit</TEXT></B></R>");
+    const pugi::xml_node b = doc.root().child("B");
+    EXPECT_TRUE(MentionsName(b, "X"));
+    EXPECT_TRUE(MentionsName(b, "OFFSET"));
+    EXPECT_FALSE(MentionsName(b, "ICONX"));
+    EXPECT_FALSE(MentionsName(b, "EXIT"));
+}
+
+TEST(WriteChildText, SetsTheFirstChildOrAppendsIt)
+{
+    SkinDocument doc;
+    load(doc, "<R><O><X>1</X><X>2</X><Y/></O></R>");
+    const pugi::xml_node o = doc.root().child("O");
+    WriteChildText(o, "X", "7");
+    WriteChildText(o, "Y", "8");
+    WriteChildText(o, "WIDTH", "9");
+    EXPECT_EQ(xmlOf(o), "<O><X>7</X><X>2</X><Y>8</Y><WIDTH>9</WIDTH></O>");
+}
+
+TEST(ListScreenObjects, ListsObjectsInDocumentOrder)
+{
+    SkinDocument doc;
+    load(doc, kHome);
+    EXPECT_EQ(ListScreenObjects(doc, "SCREENS_MAIN"),
+              QStringList({"SCREENS_MAIN_BUTTONS_BUTTON1", "SCREENS_MAIN_BUTTONS_BUTTON2",
+                           "SCREENS_MAIN_MENU_BUTTONS", "SCREENS_MAIN_MENU_BUTTONS_BUTTON1"}));
+    EXPECT_EQ(ListSectionElements(doc, "SCREENS_MAIN_MENU"),
+              QStringList({"SCREENS_MAIN_MENU_BUTTONS", "SCREENS_MAIN_MENU_BUTTONS_BUTTON1"}));
+}
+
+TEST(ListScreenObjects, EdgeCases)
+{
+    const struct
+    {
+        const char *xml;
+        QStringList objects;
+    } cases[] = {
+        // No structural grandchildren: the section alone.
+        {"<R><S><WIDTH>800</WIDTH><HEIGHT>480</HEIGHT></S></R>", {"S"}},
+        // An empty element at depth 3 is listed; at depth 2 it is not.
+        {"<R><S><BUTTONS><BUTTON1><X>1</X><TEXT/></BUTTON1><EMPTY/></BUTTONS></S></R>",
+         {"S_BUTTONS_BUTTON1", "S_BUTTONS_BUTTON1_TEXT"}},
+        // A comment among the objects is listed under its DOM name.
+        {"<R><S><BUTTONS><BUTTON1><X>1</X><!--note--></BUTTON1></BUTTONS></S></R>",
+         {"S_BUTTONS_BUTTON1", "S_BUTTONS_BUTTON1_#comment"}},
+    };
+    for (const auto &c : cases) {
+        SkinDocument doc;
+        load(doc, c.xml);
+        EXPECT_EQ(ListScreenObjects(doc, "S"), c.objects) << c.xml;
+    }
+}
+
+TEST(ListScreenObjects, DropsExcludedEntries)
+{
+    SkinDocument doc;
+    load(doc, kHome);
+    EXPECT_EQ(ListScreenObjects(doc, "SCREENS_MAIN", {"MENU", "BUTTON2"}),
+              QStringList({"SCREENS_MAIN_BUTTONS_BUTTON1"}));
+    EXPECT_EQ(ListScreenObjects(doc, "SCREENS_MAIN", {"SCREENS"}), QStringList());
+}
+
+TEST(SetAllElementsText, ChangesEveryNonEmptyElementOfThatName)
+{
+    SkinDocument doc;
+    load(doc, "<R><SCREENS><A><B1><FONTCOLOR>#000000</FONTCOLOR></B1><B2><FONTCOLOR/></B2></A></SCREENS>"
+              "<DIALOGS><D><B1><FONTCOLOR>#111111</FONTCOLOR><FONTSIZE>9</FONTSIZE></B1></D></DIALOGS></R>");
+    EXPECT_EQ(SetAllElementsText(doc.root(), "#00FF00", "FONTCOLOR"), 2);
+    EXPECT_EQ(xmlOf(doc.root()),
+              "<R><SCREENS><A><B1><FONTCOLOR>#00FF00</FONTCOLOR></B1><B2><FONTCOLOR/></B2></A></SCREENS>"
+              "<DIALOGS><D><B1><FONTCOLOR>#00FF00</FONTCOLOR><FONTSIZE>9</FONTSIZE></B1></D></DIALOGS></R>");
+}
+
+TEST(SetAllElementsText, ConvertsTheValueByElementName)
+{
+    const struct
+    {
+        const char *name;
+        const char *value;
+        const char *stored;
+    } cases[] = {
+        {"FONTNAME", "Tahoma", "Tahoma"},
+        {"FONTNAME", "x,Arial", "Arial"},
+        {"FONTSTYLE", "BOLD|ITALIC", "BOLD|ITALIC"},
+        {"FONTCOLOR", "#00FF00", "#00FF00"},
+        {"FONTCOLOR", "000FF00", "#00FF00"},
+        {"SECONDCOLOR", "x,#123456", "#123456"},
+        {"WIDTH", "0042", "42"},
+    };
+    for (const auto &c : cases) {
+        SkinDocument doc;
+        load(doc, QStringLiteral("<R><O><%1>old</%1></O></R>").arg(c.name).toUtf8());
+        SetAllElementsText(doc.root(), c.value, c.name);
+        EXPECT_EQ(ElementText(doc.root().child("O").child(c.name)), c.stored) << c.name << " " << c.value;
+    }
+}
+
+TEST(SetAllElementsText, AMalformedIntegerStopsWithTheFormatMessage)
+{
+    SkinDocument doc;
+    load(doc, "<R><O><WIDTH>1</WIDTH></O></R>");
+    try {
+        SetAllElementsText(doc.root(), "wide", "WIDTH");
+        FAIL();
+    } catch (const SkinError &e) {
+        EXPECT_EQ(e.message(), "'wide' is not a valid integer value");
+    }
+}

@@ -1,0 +1,96 @@
+#include "document/element_path.h"
+#include "document/skin_document.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+TEST(SkinDocument, SavingWithoutEditsKeepsTheFileAsItWas)
+{
+    const QByteArray texts[] = {
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- made by hand -->\n<SKIN>\n  <SCREENS>\n"
+        "    <MAIN>\n      <UNKNOWN kind=\"kept\">text</UNKNOWN>\n      <WIDTH>800</WIDTH>\n    </MAIN>\n"
+        "  </SCREENS>\n</SKIN>\n",
+        "<SKIN>\r\n\t<DIALOGS>\r\n\t\t<EXIT>\r\n\t\t\t<WIDTH>400</WIDTH>\r\n\t\t</EXIT>\r\n\t</DIALOGS>\r\n</SKIN>\r\n",
+    };
+    QTemporaryDir dir;
+    for (const QByteArray &text : texts) {
+        const QString path = dir.filePath("skin.xml");
+        ASSERT_TRUE(writeAll(path, text));
+        SkinDocument doc;
+        QString error;
+        ASSERT_TRUE(doc.load(path, &error)) << error.toStdString();
+        ASSERT_TRUE(doc.save(path, &error)) << error.toStdString();
+        EXPECT_EQ(readAll(path), text);
+    }
+}
+
+TEST(SkinDocument, SampleSkinRoundTrip)
+{
+    const QString sample = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml");
+    if (!QFile::exists(sample))
+        GTEST_SKIP() << "sample skin not generated";
+    SkinDocument doc;
+    QString error;
+    ASSERT_TRUE(doc.load(sample, &error)) << error.toStdString();
+    EXPECT_EQ(doc.toBytes(), readAll(sample));
+}
+
+TEST(SkinDocument, AFailedLoadNamesFileAndLineAndKeepsTheDocument)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.xml");
+    ASSERT_TRUE(writeAll(path, "<SKIN>\n<SCREENS>\n<MAIN></MAN>\n</SCREENS></SKIN>"));
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText("<SKIN><A>1</A></SKIN>", nullptr));
+    QString error;
+    EXPECT_FALSE(doc.load(path, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(error.contains("line 3")) << error.toStdString();
+    EXPECT_EQ(SerializedXml(doc.root()), "<SKIN><A>1</A></SKIN>");
+}
+
+TEST(SkinDocument, AFailedSaveLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("skin.xml");
+    ASSERT_TRUE(writeAll(path, "<SKIN/>"));
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText("<SKIN><A>1</A></SKIN>", nullptr));
+    QString error;
+    EXPECT_FALSE(doc.save(dir.filePath("missing-folder/skin.xml"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(path), QByteArray("<SKIN/>"));
+}
+
+TEST(SkinDocument, EmptinessAndCopies)
+{
+    SkinDocument a, b;
+    EXPECT_TRUE(a.isEmpty());
+    ASSERT_TRUE(a.loadFromText("<SKIN><A>1</A></SKIN>", nullptr));
+    EXPECT_FALSE(a.isEmpty());
+    b.copyFrom(a);
+    WriteChildText(a.root(), "A", "2");
+    EXPECT_EQ(SerializedXml(b.root()), "<SKIN><A>1</A></SKIN>");
+    a.clear();
+    EXPECT_TRUE(a.isEmpty());
+}
