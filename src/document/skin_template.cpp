@@ -1,0 +1,105 @@
+#include "skin_template.h"
+
+#include "element_path.h"
+#include "skin_document.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <sstream>
+
+namespace {
+
+QString decode(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    // Templates written on Windows may be in its ANSI code page.
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+bool validPath(const QString &path)
+{
+    for (const QString &piece : SplitPath(QLatin1Char('_'), path))
+        if (piece.isEmpty() || piece.contains(QLatin1Char(' ')) || piece.contains(QLatin1Char('<')))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray SkinTemplate::exportText(const SkinDocument &document, const QString &path)
+{
+    std::ostringstream xml;
+    FindElement(document, path).print(xml, "  ", pugi::format_indent);
+    QByteArray text = path.toUtf8() + '\n' + QByteArray::fromStdString(xml.str());
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.replace('\n', "\r\n") + "\r\n";
+}
+
+bool SkinTemplate::exportToFile(const SkinDocument &document, const QString &path, const QString &fileName,
+                                QString *error)
+{
+    const QByteArray text = exportText(document, path);
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
+    return false;
+}
+
+bool SkinTemplate::parse(const QByteArray &bytes, const QString &fileName, QString *error)
+{
+    const auto fail = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("%1 is not a template: %2").arg(fileName, why);
+        return false;
+    };
+    QString text = decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const int newline = text.indexOf(QLatin1Char('\n'));
+    const QString path = text.left(newline).trimmed();
+    const QString xml = newline < 0 ? QString() : text.mid(newline + 1);
+    if (newline < 0 || xml.trimmed().isEmpty())
+        return fail(QStringLiteral("it needs an element path on line 1 and the section's XML below it"));
+    if (path.isEmpty())
+        return fail(QStringLiteral("line 1 is empty; it must name the section, such as SCREENS_MAIN"));
+    if (!validPath(path))
+        return fail(QStringLiteral("line 1, \"%1\", is not an element path").arg(path));
+
+    const QByteArray xmlBytes = xml.toUtf8();
+    pugi::xml_document section;
+    const pugi::xml_parse_result result =
+        section.load_buffer(xmlBytes.constData(), size_t(xmlBytes.size()),
+                            pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
+    if (result.status == pugi::status_no_document_element || (result && !section.document_element()))
+        return fail(QStringLiteral("it holds no section element"));
+    if (!result) {
+        const int line = int(std::count(xmlBytes.cbegin(), xmlBytes.cbegin() + result.offset, '\n')) + 2;
+        return fail(QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(result.description())));
+    }
+    m_path = path;
+    m_section.reset(section);
+    return true;
+}
+
+bool SkinTemplate::load(const QString &fileName, QString *error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return parse(file.readAll(), fileName, error);
+}
+
+void SkinTemplate::applyTo(SkinDocument &document) const
+{
+    const pugi::xml_node old = FindElement(document, m_path);
+    pugi::xml_node parent = old.parent();
+    parent.insert_copy_before(m_section.document_element(), old);
+    parent.remove_child(old);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "document/screen_catalogue.h"
+#include "document/skin_document.h"
+#include "editor/editor_state.h"
+#include "editor/tool_window_link.h"
+#include "preview/clock.h"
+
+#include <QImage>
+
+// The screen on show: its background picture, its catalogue key ("Screen_12",
+// the work area image's hint) and its section path (the image's help keyword).
+struct ShownScreen
+{
+    QImage picture;
+    QString key = QStringLiteral("Screen_0");
+    QString sectionPath;
+};
+
+// Everything a skin editing session holds apart from its windows: the two
+// documents, the catalogue, the shared state and the screen on show. The main
+// window owns one; the command-line tool builds one without any window.
+struct EditorSession
+{
+    SkinDocument OrgXML;   // the skin as last loaded or saved
+    SkinDocument TempXML;  // the working copy every edit changes
+    ScreenCatalogue catalogue;
+    EditorState state;
+    ShownScreen shown;
+    Clock clock = SystemClock();
+
+    ToolWindowLink &toolWindows() { return m_link ? *m_link : m_headless; }
+    const ToolWindowLink &toolWindows() const { return m_link ? *m_link : m_headless; }
+    void setToolWindowLink(ToolWindowLink *link) { m_link = link; }
+
+    bool skinOpen() const { return !state.currentSkinFile.isEmpty(); }
+
+    // The background image file of a catalogue entry, found whatever its
+    // spelling on disk; empty when there is none.
+    QString imageFileOf(const CatalogueEntry &entry) const;
+
+private:
+    ToolWindowLink m_headless;
+    ToolWindowLink *m_link = nullptr;
+};
