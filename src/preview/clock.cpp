@@ -1,0 +1,6 @@
+#include "clock.h"
+
+Clock SystemClock()
+{
+    return [] { return QDateTime::currentDateTime(); };
+}
