@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// The tab order of one parent's windowed children: the skin panels in the
+// order they joined, plus whatever the parent registered first (the work
+// area's hidden Memo1). A panel's tab position is its index here.
+class TabOrderList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TabOrderList(QWidget *parent);
+
+    // The list of `parent`, created empty on first use; null for no parent.
+    static TabOrderList *of(QWidget *parent);
+
+    void append(QWidget *child);
+    void remove(QWidget *child);
+    int indexOf(const QWidget *child) const;
+    int count() const;
+    // Moves `child` to `index`, clamped to 0..count-1; the others shift.
+    void move(QWidget *child, int index);
+
+private:
+    QList<QWidget *> m_children;
+};

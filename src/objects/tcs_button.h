@@ -1,0 +1,149 @@
+#pragma once
+
+#include "document/value_format.h"
+#include "objects/tcs_panel.h"
+
+#include <QPixmap>
+
+class QMenu;
+class TCSIcon;
+class TCSLabel;
+class TCSShape;
+
+// One button element of a screen or dialog: its frame, its caption (a sample
+// text in the element's font, aligned and offset) and its icon. The button
+// reads its whole element and writes it back on every mouse release over the
+// button, its caption or its icon.
+class TCSButton : public TCSPanel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString ButtonText READ buttonText WRITE setButtonText)
+    Q_PROPERTY(int XOffset READ xOffset WRITE setXOffset)
+    Q_PROPERTY(int YOffset READ yOffset WRITE setYOffset)
+    Q_PROPERTY(bool TextEnable READ textEnable WRITE setTextEnable)
+    Q_PROPERTY(TextAlignment TextAlignX READ textAlignX WRITE setTextAlignX)
+    Q_PROPERTY(TextAlignment TextAlignY READ textAlignY WRITE setTextAlignY)
+    Q_PROPERTY(int TextLeft READ textLeft WRITE setTextLeft)
+    Q_PROPERTY(int TextTop READ textTop WRITE setTextTop)
+    Q_PROPERTY(QPixmap Icon READ icon WRITE setIcon)
+    Q_PROPERTY(int IconX READ iconX WRITE setIconX)
+    Q_PROPERTY(int IconY READ iconY WRITE setIconY)
+    Q_PROPERTY(int IconWidth READ iconWidth WRITE setIconWidth)
+    Q_PROPERTY(int IconHeight READ iconHeight WRITE setIconHeight)
+    Q_PROPERTY(QPixmap Image READ image WRITE setImage)
+    Q_PROPERTY(int ImageWidth READ imageWidth WRITE setImageWidth)
+    Q_PROPERTY(int ImageHeight READ imageHeight WRITE setImageHeight)
+    Q_PROPERTY(int ImageX READ imageX WRITE setImageX)
+    Q_PROPERTY(int ImageY READ imageY WRITE setImageY)
+    Q_PROPERTY(QString Directory MEMBER Directory)
+    Q_PROPERTY(QString Filter MEMBER Filter)
+    Q_PROPERTY(QString DefaultExt MEMBER DefaultExt)
+    Q_PROPERTY(bool NoPopup MEMBER NoPopup)
+    Q_PROPERTY(bool ShapeVisible READ shapeVisible WRITE setShapeVisible)
+    Q_PROPERTY(bool IconEnable READ iconEnable WRITE setIconEnable)
+    Q_PROPERTY(QString FontName READ fontName WRITE setFontName)
+    Q_PROPERTY(int FontSize READ fontSize WRITE setFontSize)
+    Q_PROPERTY(FontStyles FontStyle READ fontStyle WRITE setFontStyle)
+    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(QColor FontSecondColor READ fontSecondColor WRITE setFontSecondColor)
+
+public:
+    explicit TCSButton(QWidget *parent = nullptr);
+
+    TCSIcon *ButtonImage; // face picture for preview, behind everything
+    TCSShape *Shape;      // the frame, always the button's size; takes no input
+    TCSIcon *Icon1;       // the icon, sized to its picture
+    TCSLabel *Label1;     // the caption
+    QMenu *RightClick;    // "Load Icon", "Load Image"
+
+    QString Directory;    // initial folder of the picture dialogs
+    QString Filter = QStringLiteral("TR Image Files|*.gif;*.png;*.bmp;*.jpg;*.jpeg|All Files|*.*");
+    QString DefaultExt = QStringLiteral("*.png");
+    bool NoPopup = false; // no right-click menu
+
+    // Reads the button from its element; nothing while the document is empty.
+    // A malformed value throws SkinError; what was read before stays applied.
+    void ReadFromElement();
+    // Writes geometry, offsets, caption switch, icon box (for icons), alignment,
+    // tab position, font and second colour into the element.
+    void WriteToElement();
+
+    QString buttonText() const;
+    void setButtonText(const QString &text); // re-applies both alignments
+    int xOffset() const;
+    void setXOffset(int value);
+    int yOffset() const;
+    void setYOffset(int value);
+    bool textEnable() const;                 // the caption is visible
+    void setTextEnable(bool on);
+    TextAlignment textAlignX() const;
+    void setTextAlignX(TextAlignment alignment);
+    TextAlignment textAlignY() const;
+    // Also centres the caption vertically, whatever the value.
+    void setTextAlignY(TextAlignment alignment);
+    int textLeft() const;
+    void setTextLeft(int value);
+    int textTop() const;
+    void setTextTop(int value);
+
+    QPixmap icon() const;
+    void setIcon(const QPixmap &picture);
+    // The icon's position in the parent's coordinates.
+    int iconX() const;
+    void setIconX(int value);
+    int iconY() const;
+    void setIconY(int value);
+    // The icon picture's size; the icon box's size while it has no picture.
+    int iconWidth() const;
+    void setIconWidth(int value);
+    int iconHeight() const;
+    void setIconHeight(int value);
+
+    QPixmap image() const;
+    void setImage(const QPixmap &picture);
+    int imageWidth() const;
+    void setImageWidth(int value);
+    int imageHeight() const;
+    void setImageHeight(int value);
+    int imageX() const;
+    void setImageX(int value);
+    int imageY() const;
+    void setImageY(int value);
+
+    bool shapeVisible() const;
+    void setShapeVisible(bool on);
+    bool iconEnable() const;
+    void setIconEnable(bool on);
+
+    QString fontName() const;
+    void setFontName(const QString &name);
+    int fontSize() const;
+    void setFontSize(int points);
+    FontStyles fontStyle() const;
+    void setFontStyle(FontStyles styles);
+    QColor fontColor() const;
+    void setFontColor(const QColor &color);
+    QColor fontSecondColor() const { return SecondColor; }
+    void setFontSecondColor(const QColor &color) { SecondColor = color; }
+
+    // The right-click menu's commands.
+    void LoadIcon();
+    void LoadImage();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void buttonPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+    void buttonMove(Qt::KeyboardModifiers modifiers, QPoint screen);
+    void buttonRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+    // Caption and icon events, forwarded to the button.
+    void captionPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void captionMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position);
+    void captionRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void popupMenu(QPoint screen);
+};

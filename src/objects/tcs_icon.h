@@ -1,0 +1,82 @@
+#pragma once
+
+#include "document/skin_document.h"
+#include "objects/mouse_handlers.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <pugixml.hpp>
+
+// A picture on the work area: the logo and the home screen's picture boxes
+// standing alone, or a child of a button (its icon and face) or of the menu
+// strip (its background). The picture is drawn at its natural size from the
+// top-left corner, clipped to the control.
+class TCSIcon : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Hint MEMBER Hint)
+    Q_PROPERTY(QString HelpKeyWord MEMBER HelpKeyWord)
+    Q_PROPERTY(QString XPath MEMBER XPath)
+    Q_PROPERTY(bool MouseBLeft MEMBER MouseBLeft)
+    Q_PROPERTY(bool MouseBRight MEMBER MouseBRight)
+    Q_PROPERTY(SkinDocument *XMLDoc MEMBER XMLDoc)
+    Q_PROPERTY(bool IsImage MEMBER IsImage)
+    Q_PROPERTY(bool IsIcon MEMBER IsIcon)
+    Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(MouseButtonHandler OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(MouseButtonHandler OnMouseUp MEMBER OnMouseUp)
+    Q_PROPERTY(MouseMoveHandler OnMouseMove MEMBER OnMouseMove)
+
+public:
+    explicit TCSIcon(QWidget *parent = nullptr);
+
+    QString Hint;
+    QString HelpKeyWord;
+    QString XPath;
+    bool MouseBLeft = false;
+    bool MouseBRight = false;
+    pugi::xml_node Node;
+    SkinDocument *XMLDoc = nullptr; // a picture owns no document
+    bool IsImage = false;           // writes its geometry when a left press is released
+    bool IsIcon = false;            // shown and hidden by the icon filter
+    MouseButtonHandler OnMouseDown;
+    MouseButtonHandler OnMouseUp;
+    MouseMoveHandler OnMouseMove;
+
+    // As the panels' geometry readers and writers; nothing without a
+    // document or with an empty one.
+    void ReadGeometry();
+    void WriteGeometry();
+
+    QPixmap picture() const { return m_picture; }
+    // With auto-size on, the control takes the picture's size.
+    void setPicture(const QPixmap &picture);
+    bool hasPicture() const { return !m_picture.isNull(); }
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+    // Loads a picture file. A file that cannot be decoded leaves the old
+    // picture and returns false with a message naming the file.
+    bool loadPicture(const QString &fileName, QString *error);
+    // Loads a skin-relative file ("phoneicons\headset.png") found whatever
+    // its letter case; false (and no change) when there is no such file or it
+    // cannot be decoded.
+    bool loadSkinPicture(const QString &skinFolder, const QString &relative);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool hasDocument() const;
+
+    QPixmap m_picture;
+    bool m_autoSize = false;
+    QPoint m_anchor;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "document/value_format.h"
+#include "objects/mouse_handlers.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// An object's caption: the sample text in the object's font, placed at an
+// aligned position plus an offset, the way the front-end places the text of
+// a button or label. It sizes itself to its text.
+class TCSLabel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int XOffset READ xOffset WRITE setXOffset)
+    Q_PROPERTY(int YOffset READ yOffset WRITE setYOffset)
+    Q_PROPERTY(int TrueLeft READ trueLeft WRITE setTrueLeft)
+    Q_PROPERTY(int TrueTop READ trueTop WRITE setTrueTop)
+    Q_PROPERTY(TextAlignment AlignX READ alignX WRITE setAlignX)
+    Q_PROPERTY(TextAlignment AlignY READ alignY WRITE setAlignY)
+    Q_PROPERTY(bool OnMouseEvents MEMBER OnMouseEvents)
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
+
+public:
+    explicit TCSLabel(QWidget *parent = nullptr);
+
+    // The caption handles its own drags; when false it only passes its
+    // mouse events on.
+    bool OnMouseEvents = true;
+    QColor SecondColor = Qt::black; // kept for the object, never drawn
+    MouseButtonHandler OnMouseDown;
+    MouseButtonHandler OnMouseUp;
+    MouseMoveHandler OnMouseMove;
+
+    int xOffset() const { return m_xOffset; }
+    void setXOffset(int value);
+    int yOffset() const { return m_yOffset; }
+    void setYOffset(int value);
+    int trueLeft() const { return m_trueLeft; }
+    void setTrueLeft(int value);
+    int trueTop() const { return m_trueTop; }
+    void setTrueTop(int value);
+
+    // Left: TrueLeft 5. Right: flush with the parent's right edge. Centre:
+    // half the spare width, rounded up. Uses the caption's current width.
+    TextAlignment alignX() const { return m_alignX; }
+    void setAlignX(TextAlignment alignment);
+    // Stored only.
+    TextAlignment alignY() const { return m_alignY; }
+    void setAlignY(TextAlignment alignment) { m_alignY = alignment; }
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    QColor fontColor() const { return m_fontColor; }
+    void setFontColor(const QColor &color);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
+
+    // Font size in points as the skin stores it; 0 means the platform's
+    // default text height.
+    int fontSize() const;
+    void setFontSize(int points);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitToText();
+
+    int m_xOffset = 0;
+    int m_yOffset = 0;
+    int m_trueLeft = 0;
+    int m_trueTop = 0;
+    TextAlignment m_alignX = TextAlignment::Left;
+    TextAlignment m_alignY = TextAlignment::Left;
+    QString m_text;
+    QColor m_fontColor = Qt::black;
+    bool m_wordWrap = false;
+    int m_fontSize = -1; // -1: follow the font as inherited
+    bool m_leftPressed = false;
+    bool m_rightPressed = false;
+    QPoint m_anchor;
+};

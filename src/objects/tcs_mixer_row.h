@@ -1,0 +1,65 @@
+#pragma once
+
+#include "objects/tcs_panel.h"
+
+#include <QList>
+
+// A row of identical sliders on a mixer screen, built by repeating one
+// prototype loaded from the row's element. The copies stand MixerSpacing
+// pixels apart; a Shift-drag stretches the row and so sets the spacing, and
+// every release writes position, slider size, tab index and spacing back.
+// TCSMixer (button sliders) and TCSMixerLabel (caption sliders) are the two
+// kinds.
+class TCSMixerRow : public TCSPanel
+{
+    Q_OBJECT
+    Q_PROPERTY(int SliderCount READ sliderCount WRITE ApplySliderCount)
+    Q_PROPERTY(int MixerSpacing READ mixerSpacing WRITE ApplyMixerSpacing)
+    Q_PROPERTY(int MinWidth READ minWidth)
+    Q_PROPERTY(int MaxSliderCount READ maxSliderCount)
+
+public:
+    ~TCSMixerRow() override;
+
+    // Loads the prototype from the row's element and the spacing from
+    // MIXERSPACE in the group element; nothing while the document is empty.
+    // A MIXERSPACE that is not an integer (an empty one too) throws SkinError.
+    void ReadRow();
+    // Writes MIXERSPACE, then X, Y (the row's), WIDTH, HEIGHT (the
+    // prototype's) and TABINDEX (the prototype's position within the row).
+    void WriteRow();
+
+    int sliderCount() const { return m_sliderCount; }
+    virtual void ApplySliderCount(int count);
+    int mixerSpacing() const { return m_mixerSpacing; }
+    virtual void ApplyMixerSpacing(int spacing);
+    int minWidth() const { return m_minWidth; }
+    int maxSliderCount() const { return m_maxSliderCount; }
+
+    // XPath less its last two components: the element holding MIXERSPACE.
+    QString groupPath() const;
+    // The prototype and its copies, in order.
+    TCSPanel *prototype() const { return m_slider; }
+    QList<TCSPanel *> copies() const { return m_copies; }
+
+protected:
+    explicit TCSMixerRow(QWidget *parent);
+    // Called once by the concrete row's constructor.
+    void setPrototype(TCSPanel *slider);
+    virtual TCSPanel *createSlider() = 0;
+    virtual void readSlider(TCSPanel *slider) = 0;
+
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void RebuildCopies();
+    void clearCopies();
+
+    TCSPanel *m_slider = nullptr;
+    QList<TCSPanel *> m_copies;
+    int m_sliderCount = 1;
+    int m_mixerSpacing = 0;
+    int m_minWidth = 0;
+    int m_maxSliderCount = 0;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "document/skin_document.h"
+#include "objects/mouse_handlers.h"
+#include "objects/object_dialogs.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <pugixml.hpp>
+
+class TabOrderList;
+
+// Base of the skin objects that are panels on the work area (buttons, text
+// labels, the menu strip, the mixer rows). It binds the panel to one element
+// of a skin document by element path, reads and writes the element's
+// geometry, and handles the mouse: a press selects (the editor hears of it
+// through OnMouseDown), a left drag moves the panel inside its parent, a left
+// drag with Shift resizes it.
+class TCSPanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString XPath MEMBER XPath)
+    Q_PROPERTY(MouseButtonHandler OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(MouseButtonHandler OnMouseUp MEMBER OnMouseUp)
+    Q_PROPERTY(MouseMoveHandler OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(SkinDocument *XMLDoc MEMBER XMLDoc)
+    Q_PROPERTY(QString Test MEMBER Test)
+    Q_PROPERTY(QString Hint MEMBER Hint)
+    Q_PROPERTY(QString HelpKeyWord MEMBER HelpKeyWord)
+    Q_PROPERTY(QString MapName MEMBER MapName)
+    Q_PROPERTY(bool MouseBLeft MEMBER MouseBLeft)
+    Q_PROPERTY(bool MouseBRight MEMBER MouseBRight)
+    Q_PROPERTY(QColor SecondColor MEMBER SecondColor)
+    Q_PROPERTY(QColor Color MEMBER Color)
+    Q_PROPERTY(int TabOrder READ tabOrder WRITE setTabOrder)
+
+public:
+    explicit TCSPanel(QWidget *parent = nullptr);
+    ~TCSPanel() override;
+
+    QString XPath;                // element path of the object's element
+    MouseButtonHandler OnMouseDown;
+    MouseButtonHandler OnMouseUp;
+    MouseMoveHandler OnMouseMove;
+    pugi::xml_node Node;          // the element, looked up again by every read and write
+    SkinDocument *XMLDoc;         // the object's own empty document until bound
+    QString Test;
+    QString Hint;                 // display name for the properties page
+    QString HelpKeyWord;          // a copy of the element path
+    QString MapName;
+    bool MouseBLeft = false;      // a left press on the object is in progress
+    bool MouseBRight = false;     // a right press on the object is in progress
+    QColor SecondColor = Qt::black;
+    QColor Color;                 // the panel's colour; panels draw nothing of their own
+
+    // X, Y, WIDTH, HEIGHT into left, top, width and height; nothing while the
+    // document is empty. Malformed values throw SkinError.
+    void ReadGeometry();
+    // Left, top, width and height into X, Y, WIDTH, HEIGHT, creating the
+    // missing elements; nothing while the document is empty.
+    virtual void WriteGeometry();
+
+    // Position in the parent's tab order (see TabOrderList); -1 without one.
+    int tabOrder() const;
+    // Moves the panel to `index`, clamped into the parent's list.
+    void setTabOrder(int index);
+
+    // True when XMLDoc holds a parsed document.
+    bool hasDocument() const;
+    // Looks the element up again and stores it in Node.
+    pugi::xml_node resolveNode();
+
+protected:
+    // The base mouse handling, shared by the descendants. `screen` is the
+    // cursor's screen position taken from the event.
+    void panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+    void panelMove(Qt::KeyboardModifiers modifiers, QPoint screen);
+    void panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+
+    void raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+    void raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint screen);
+    void raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+    // Runs a command that may meet a malformed value and reports the failure
+    // instead of letting it escape an event handler.
+    template <typename Command>
+    void guarded(Command &&command);
+
+    QPoint m_anchor; // cursor's screen position at the last applied move step
+
+private:
+    void joinParentTabOrder();
+
+    std::unique_ptr<SkinDocument> m_ownDocument;
+    QPointer<TabOrderList> m_tabList;
+};
+
+template <typename Command>
+void TCSPanel::guarded(Command &&command)
+{
+    try {
+        command();
+    } catch (const std::exception &error) {
+        ObjectDialogs::reportError(this, QString::fromStdString(error.what()));
+    }
+}

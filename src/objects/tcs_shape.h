@@ -1,0 +1,49 @@
+#pragma once
+
+#include "objects/mouse_handlers.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QWidget>
+
+// An object's frame: a rectangle as large as the object, drawn with a raster
+// operation over whatever lies beneath it. With the default mode each pixel
+// becomes the drawing colour AND NOT the pixel beneath, so the outline is
+// black and the interior shows the inverse of the screen image.
+class TCSShape : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(MouseButtonHandler OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(MouseButtonHandler OnMouseUp MEMBER OnMouseUp)
+    Q_PROPERTY(MouseMoveHandler OnMouseMove MEMBER OnMouseMove)
+
+public:
+    explicit TCSShape(QWidget *parent = nullptr);
+
+    MouseButtonHandler OnMouseDown;
+    MouseButtonHandler OnMouseUp;
+    MouseMoveHandler OnMouseMove;
+
+    // The raster operation of both the outline and the interior:
+    // RasterOp_SourceAndNotDestination (default) or RasterOp_SourceXorDestination.
+    QPainter::CompositionMode penMode() const { return m_penMode; }
+    void setPenMode(QPainter::CompositionMode mode);
+    QColor penColor() const { return m_penColor; }   // black by default
+    void setPenColor(const QColor &color);
+    QColor brushColor() const { return m_brushColor; } // white by default
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QPainter::CompositionMode m_penMode = QPainter::RasterOp_SourceAndNotDestination;
+    QColor m_penColor = Qt::black;
+    QColor m_brushColor = Qt::white;
+    bool m_leftPressed = false;
+    bool m_rightPressed = false;
+    QPoint m_anchor;
+};

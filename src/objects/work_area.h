@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QPlainTextEdit;
+class TCSIcon;
+
+// The work area of the main window (its ImagePanel): the background picture
+// `Image` at 0,0 and, above it, the live skin objects of the screen on show.
+// Its font (Century Gothic, bold, 15 pixels) is what captions start from.
+// Its tab order begins with the hidden text buffer Memo1 at index 0, so a
+// panel's written TABINDEX counts from 1.
+class TWorkArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TWorkArea(QWidget *parent = nullptr);
+
+    TCSIcon *Image;        // background picture; sizes itself to its picture, takes no input
+    QPlainTextEdit *Memo1; // hidden; first entry of the tab order
+
+    static QFont defaultFont();
+
+    // The skin objects on the work area (panels and pictures, not Image), in
+    // the order they were put on it.
+    QList<QWidget *> objects() const;
+    // Destroys every skin object (Image and Memo1 stay).
+    void clearObjects();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QList<QPointer<QObject>> m_children; // in the order they arrived
+};
