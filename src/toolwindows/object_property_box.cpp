@@ -1,0 +1,142 @@
+#include "object_property_box.h"
+
+#include "editor/user_prompts.h"
+#include "property_key_filter.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+struct FieldSpec
+{
+    PropertyField field;
+    const char *caption;
+    const char *name;
+    PropertyField inspected; // the field whose value the check looks at
+    bool checkOnKeyDown;     // Left and Top check every key pressed down
+};
+
+// Row by row, left column first.
+const FieldSpec kFields[] = {
+    {PropertyField::Left, "Left", "LeftValue", PropertyField::Left, true},
+    {PropertyField::Top, "Top", "TopValue", PropertyField::Top, true},
+    {PropertyField::Width, "Width", "WidthValue", PropertyField::Width, false},
+    {PropertyField::Height, "Height", "HeightValue", PropertyField::Height, false},
+    {PropertyField::IconLeft, "Icon Left", "IconLeftProp", PropertyField::XOffset, false},
+    {PropertyField::IconTop, "Icon Top", "IconTopProp", PropertyField::YOffset, false},
+    {PropertyField::IconWidth, "Icon Width", "IconWidthProp", PropertyField::MixerSpace, false},
+    {PropertyField::IconHeight, "Icon Height", "IconHeightProp", PropertyField::YOffset, false},
+    {PropertyField::XOffset, "Xoffset", "XOffSetProp", PropertyField::XOffset, false},
+    {PropertyField::YOffset, "Yoffset", "YOffSetProp", PropertyField::YOffset, false},
+    {PropertyField::MixerSpace, "MixerSpace", "MixerSpaceProp", PropertyField::MixerSpace, false},
+    {PropertyField::SliderCount, "Slider count", "SliderCountProp", PropertyField::YOffset, false},
+};
+
+const FieldSpec &specOf(PropertyField field)
+{
+    return kFields[size_t(field)];
+}
+
+} // namespace
+
+ObjectPropertyBox::ObjectPropertyBox(std::function<bool()> objectSelected, QWidget *parent)
+    : QGroupBox(QStringLiteral("Object Properties"), parent)
+    , m_objectSelected(std::move(objectSelected))
+{
+    setObjectName(QStringLiteral("ObjectProperties"));
+    auto *grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    for (int i = 0; i < int(std::size(kFields)); ++i) {
+        const FieldSpec &spec = kFields[i];
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(spec.name));
+        edit->setFrame(false);
+        edit->setMaxLength(4);
+        edit->setFixedWidth(40);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
+        edit->setPalette(palette);
+        // Only typed keys go through the filter: no paste by menu or drop.
+        edit->setContextMenuPolicy(Qt::NoContextMenu);
+        edit->setAcceptDrops(false);
+        edit->installEventFilter(this);
+        m_fields[size_t(spec.field)] = edit;
+
+        const int row = i / 2;
+        const int column = (i % 2) * 2;
+        grid->addWidget(new QLabel(QString::fromLatin1(spec.caption), this), row, column);
+        grid->addWidget(edit, row, column + 1);
+
+        const PropertyField field = spec.field;
+        if (!spec.checkOnKeyDown)
+            connect(edit, &QLineEdit::textChanged, this, [this, field] { runCheck(specOf(field).inspected); });
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) { emit edited(field, text); });
+    }
+}
+
+QString ObjectPropertyBox::text(PropertyField which) const
+{
+    return field(which)->text();
+}
+
+void ObjectPropertyBox::setText(PropertyField which, const QString &text)
+{
+    field(which)->setText(text);
+}
+
+void ObjectPropertyBox::ClearPropertyFields()
+{
+    static const PropertyField order[] = {
+        PropertyField::Top, PropertyField::Left, PropertyField::Width, PropertyField::Height,
+        PropertyField::IconTop, PropertyField::IconLeft, PropertyField::IconWidth, PropertyField::IconHeight,
+        PropertyField::XOffset, PropertyField::YOffset, PropertyField::MixerSpace, PropertyField::SliderCount,
+    };
+    for (PropertyField which : order)
+        field(which)->clear();
+}
+
+PropertyField ObjectPropertyBox::fieldOf(QObject *widget) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i] == widget)
+            return PropertyField(i);
+    Q_UNREACHABLE();
+}
+
+void ObjectPropertyBox::runCheck(PropertyField inspected)
+{
+    QLineEdit *edit = field(inspected);
+    const bool selected = m_objectSelected();
+    if (edit->text().isEmpty() && !selected)
+        return;
+    if (!selected) {
+        UserPrompts::current().message(this, QStringLiteral("Object must be selected before modifying an object property"));
+        return;
+    }
+    if (edit->text().isEmpty())
+        edit->setText(QStringLiteral("0"));
+}
+
+bool ObjectPropertyBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    auto *edit = static_cast<QLineEdit *>(watched);
+    const PropertyField which = fieldOf(watched);
+    if (specOf(which).checkOnKeyDown)
+        runCheck(which);
+    switch (FilterPropertyKey(*static_cast<QKeyEvent *>(event), edit->text(), edit->cursorPosition())) {
+    case PropertyKeyVerdict::Pass:
+        return false;
+    case PropertyKeyVerdict::Drop:
+        return true;
+    case PropertyKeyVerdict::Reject:
+        UserPrompts::current().message(this, QStringLiteral("Invalid key pressed!"));
+        return true;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// One screen or dialog in the browser: a small picture of its background,
+// named "Screen_n" or "Dialog_n". The name is also its tooltip, and its help
+// keyword is the element path of its section. A click asks the main window
+// to show it.
+class ThumbnailEntry : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ThumbnailEntry(const QString &name, const QString &helpKeyword, QWidget *parent);
+
+    QString helpKeyword() const { return m_helpKeyword; }
+    // The image file shown, resolved on disk; empty when the file is missing.
+    QString imageFile() const { return m_imageFile; }
+    void setImageFile(const QString &file) { m_imageFile = file; }
+
+    // The picture, already fitted into the entry; null while it is being
+    // decoded and for a blank entry.
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+signals:
+    void clicked(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_helpKeyword;
+    QString m_imageFile;
+    QImage m_picture;
+    bool m_pressed = false;
+};

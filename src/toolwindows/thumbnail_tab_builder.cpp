@@ -1,0 +1,53 @@
+#include "thumbnail_tab_builder.h"
+
+#include "document/asset_resolver.h"
+#include "thumbnail_decoder.h"
+#include "thumbnail_entry.h"
+
+#include <QLabel>
+#include <QPointer>
+
+ThumbnailPlace ThumbnailPosition(const ThumbnailGrid &grid, int index)
+{
+    const int perRow = qMax(1, grid.perRow);
+    const int row = index / perRow;
+    const int column = index % perRow;
+    return {column * (grid.columnGap + grid.imageWidth), row == 0 ? 10 : row * (grid.rowGap + grid.imageHeight)};
+}
+
+void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &skinFolder,
+                       const QString &imageFolder, const QStringList &pathList,
+                       const QStringList &imageList, const QStringList &nameList,
+                       ThumbnailDecoder &decoder, const std::function<void(const QString &)> &onClick)
+{
+    qDeleteAll(page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+
+    const QSize box(grid.imageWidth, grid.imageHeight);
+    for (int i = 0; i < imageList.size(); ++i) {
+        const ThumbnailPlace place = ThumbnailPosition(grid, i);
+        auto *entry = new ThumbnailEntry(grid.prefix + QString::number(i), pathList.value(i), page);
+        entry->setGeometry(place.left, place.top, grid.imageWidth, grid.imageHeight);
+        QObject::connect(entry, &ThumbnailEntry::clicked, page, onClick);
+        const QString file = AssetResolver::find(skinFolder, imageFolder + imageList[i]);
+        entry->setImageFile(file);
+        if (!file.isEmpty()) {
+            QPointer<ThumbnailEntry> target(entry);
+            decoder.request(file, box, entry, [target](const QImage &image) {
+                if (target)
+                    target->setPicture(image);
+            });
+        }
+        entry->show();
+
+        if (i < nameList.size()) {
+            auto *caption = new QLabel(nameList[i], page);
+            caption->setObjectName(QStringLiteral("Label_") + QString::number(i));
+            caption->setTextFormat(Qt::PlainText);
+            caption->setWordWrap(true);
+            caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            caption->setFont(QFont(QStringLiteral("Tahoma"), 8));
+            caption->setGeometry(place.left, place.top + grid.captionOffset, grid.captionWidth, 40);
+            caption->show();
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+class ThumbnailDecoder;
+
+// Geometry and naming of one browser page.
+struct ThumbnailGrid
+{
+    QString prefix;       // "Screen_" or "Dialog_"
+    int imageWidth = 0;
+    int imageHeight = 0;
+    int perRow = 1;
+    int columnGap = 0;
+    int rowGap = 0;       // added to imageHeight for the row pitch
+    int captionOffset = 0; // caption top below the entry's top
+    int captionWidth = 0;
+};
+
+// Where entry i of a grid lies: row 0 at top 10, row r >= 1 at r * pitch.
+struct ThumbnailPlace
+{
+    int left = 0;
+    int top = 0;
+};
+ThumbnailPlace ThumbnailPosition(const ThumbnailGrid &grid, int index);
+
+// Rebuilds one browser page: destroys what the page holds, then creates an
+// entry per image (named prefix + index, its path as help keyword) and a
+// caption per remaining name. Images are looked up below `skinFolder` +
+// `imageFolder` whatever their letter case and decoded in the background;
+// a missing file leaves a blank entry that still has its name and click.
+void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &skinFolder,
+                       const QString &imageFolder, const QStringList &pathList,
+                       const QStringList &imageList, const QStringList &nameList,
+                       ThumbnailDecoder &decoder, const std::function<void(const QString &)> &onClick);
