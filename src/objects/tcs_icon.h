@@ -25,9 +25,9 @@ class TCSIcon : public QWidget
     Q_PROPERTY(bool IsIcon MEMBER IsIcon)
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
-    Q_PROPERTY(MouseButtonHandler OnMouseDown MEMBER OnMouseDown)
-    Q_PROPERTY(MouseButtonHandler OnMouseUp MEMBER OnMouseUp)
-    Q_PROPERTY(MouseMoveHandler OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(MouseButtonHandler OnMouseDown READ mouseDownHandler WRITE setMouseDownHandler)
+    Q_PROPERTY(MouseButtonHandler OnMouseUp READ mouseUpHandler WRITE setMouseUpHandler)
+    Q_PROPERTY(MouseMoveHandler OnMouseMove READ mouseMoveHandler WRITE setMouseMoveHandler)
 
 public:
     explicit TCSIcon(QWidget *parent = nullptr);
@@ -74,6 +74,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Property accessors: a handler cannot be compared, so the properties
+    // cannot name the members directly.
+    MouseButtonHandler mouseDownHandler() const { return OnMouseDown; }
+    void setMouseDownHandler(const MouseButtonHandler &handler) { OnMouseDown = handler; }
+    MouseButtonHandler mouseUpHandler() const { return OnMouseUp; }
+    void setMouseUpHandler(const MouseButtonHandler &handler) { OnMouseUp = handler; }
+    MouseMoveHandler mouseMoveHandler() const { return OnMouseMove; }
+    void setMouseMoveHandler(const MouseMoveHandler &handler) { OnMouseMove = handler; }
+
     bool hasDocument() const;
 
     QPixmap m_picture;

@@ -83,7 +83,10 @@ private:
     QString m_text;
     QColor m_fontColor = Qt::black;
     bool m_wordWrap = false;
-    int m_fontSize = -1; // -1: follow the font as inherited
+    // A size of 0 or less cannot be given to a QFont; it is kept here so that
+    // it is written back as read.
+    bool m_sizeKept = false;
+    int m_keptSize = 0;
     bool m_leftPressed = false;
     bool m_rightPressed = false;
     QPoint m_anchor;

@@ -23,9 +23,9 @@ class TCSPanel : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString XPath MEMBER XPath)
-    Q_PROPERTY(MouseButtonHandler OnMouseDown MEMBER OnMouseDown)
-    Q_PROPERTY(MouseButtonHandler OnMouseUp MEMBER OnMouseUp)
-    Q_PROPERTY(MouseMoveHandler OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(MouseButtonHandler OnMouseDown READ mouseDownHandler WRITE setMouseDownHandler)
+    Q_PROPERTY(MouseButtonHandler OnMouseUp READ mouseUpHandler WRITE setMouseUpHandler)
+    Q_PROPERTY(MouseMoveHandler OnMouseMove READ mouseMoveHandler WRITE setMouseMoveHandler)
     Q_PROPERTY(SkinDocument *XMLDoc MEMBER XMLDoc)
     Q_PROPERTY(QString Test MEMBER Test)
     Q_PROPERTY(QString Hint MEMBER Hint)
@@ -98,6 +98,15 @@ protected:
     QPoint m_anchor; // cursor's screen position at the last applied move step
 
 private:
+    // Property accessors: a handler cannot be compared, so the properties
+    // cannot name the members directly.
+    MouseButtonHandler mouseDownHandler() const { return OnMouseDown; }
+    void setMouseDownHandler(const MouseButtonHandler &handler) { OnMouseDown = handler; }
+    MouseButtonHandler mouseUpHandler() const { return OnMouseUp; }
+    void setMouseUpHandler(const MouseButtonHandler &handler) { OnMouseUp = handler; }
+    MouseMoveHandler mouseMoveHandler() const { return OnMouseMove; }
+    void setMouseMoveHandler(const MouseMoveHandler &handler) { OnMouseMove = handler; }
+
     void joinParentTabOrder();
 
     std::unique_ptr<SkinDocument> m_ownDocument;

@@ -13,9 +13,9 @@
 class TCSShape : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(MouseButtonHandler OnMouseDown MEMBER OnMouseDown)
-    Q_PROPERTY(MouseButtonHandler OnMouseUp MEMBER OnMouseUp)
-    Q_PROPERTY(MouseMoveHandler OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(MouseButtonHandler OnMouseDown READ mouseDownHandler WRITE setMouseDownHandler)
+    Q_PROPERTY(MouseButtonHandler OnMouseUp READ mouseUpHandler WRITE setMouseUpHandler)
+    Q_PROPERTY(MouseMoveHandler OnMouseMove READ mouseMoveHandler WRITE setMouseMoveHandler)
 
 public:
     explicit TCSShape(QWidget *parent = nullptr);
@@ -40,6 +40,15 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Property accessors: a handler cannot be compared, so the properties
+    // cannot name the members directly.
+    MouseButtonHandler mouseDownHandler() const { return OnMouseDown; }
+    void setMouseDownHandler(const MouseButtonHandler &handler) { OnMouseDown = handler; }
+    MouseButtonHandler mouseUpHandler() const { return OnMouseUp; }
+    void setMouseUpHandler(const MouseButtonHandler &handler) { OnMouseUp = handler; }
+    MouseMoveHandler mouseMoveHandler() const { return OnMouseMove; }
+    void setMouseMoveHandler(const MouseMoveHandler &handler) { OnMouseMove = handler; }
+
     QPainter::CompositionMode m_penMode = QPainter::RasterOp_SourceAndNotDestination;
     QColor m_penColor = Qt::black;
     QColor m_brushColor = Qt::white;

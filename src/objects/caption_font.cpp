@@ -1,0 +1,49 @@
+#include "caption_font.h"
+
+#include "document/element_path.h"
+#include "objects/tcs_label.h"
+
+FontStyles StylesOf(const QFont &font)
+{
+    FontStyles styles;
+    styles.setFlag(FontStyle::Bold, font.bold());
+    styles.setFlag(FontStyle::Italic, font.italic());
+    styles.setFlag(FontStyle::Underline, font.underline());
+    styles.setFlag(FontStyle::Strikeout, font.strikeOut());
+    return styles;
+}
+
+void ApplyStyles(QFont &font, FontStyles styles)
+{
+    font.setBold(styles.testFlag(FontStyle::Bold));
+    font.setItalic(styles.testFlag(FontStyle::Italic));
+    font.setUnderline(styles.testFlag(FontStyle::Underline));
+    font.setStrikeOut(styles.testFlag(FontStyle::Strikeout));
+}
+
+void ReadCaptionFont(TCSLabel *caption, pugi::xml_node element)
+{
+    caption->setFontSize(ReadInteger(QStringLiteral("FONTSIZE"), element));
+    QFont font = caption->font();
+    font.setFamily(ReadText(QStringLiteral("FONTNAME"), element, font.family()));
+    caption->setFont(font);
+    caption->setFontColor(ColorFromText(ReadText(QStringLiteral("FONTCOLOR"), element, QString())));
+}
+
+void ReadCaptionStyle(TCSLabel *caption, const QFont &ownFont, pugi::xml_node element)
+{
+    const FontStyles named = StylesFromText(ReadText(QStringLiteral("FONTSTYLE"), element, QString()));
+    if (!named)
+        return;
+    QFont font = caption->font();
+    ApplyStyles(font, StylesOf(ownFont) | named);
+    caption->setFont(font);
+}
+
+void WriteCaptionFont(const TCSLabel *caption, pugi::xml_node element)
+{
+    WriteChildText(element, QStringLiteral("FONTNAME"), caption->font().family());
+    WriteChildText(element, QStringLiteral("FONTSIZE"), QString::number(caption->fontSize()));
+    WriteChildText(element, QStringLiteral("FONTSTYLE"), StyleToText(StylesOf(caption->font())));
+    WriteChildText(element, QStringLiteral("FONTCOLOR"), ColorToText(caption->fontColor()));
+}

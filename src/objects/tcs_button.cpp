@@ -1,0 +1,296 @@
+#include "tcs_button.h"
+
+#include "document/element_path.h"
+#include "objects/caption_font.h"
+#include "objects/drag_steps.h"
+#include "objects/screen_cursor.h"
+#include "objects/tcs_icon.h"
+#include "objects/tcs_label.h"
+#include "objects/tcs_shape.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+using namespace std::placeholders;
+
+TCSButton::TCSButton(QWidget *parent)
+    : TCSPanel(parent)
+{
+    // Back to front: face picture, frame, icon, caption.
+    ButtonImage = new TCSIcon(this);
+    ButtonImage->setAutoSize(true);
+    ButtonImage->resize(0, 0); // an empty face covers nothing
+    ButtonImage->lower();
+
+    Shape = new TCSShape(this);
+    Shape->setEnabled(false);
+    Shape->setGeometry(rect());
+
+    Icon1 = new TCSIcon(this);
+    Icon1->setAutoSize(true);
+    Icon1->resize(0, 0);
+    Icon1->raise();
+    Icon1->OnMouseUp = std::bind(&TCSButton::captionRelease, this, _1, _2, _3, _4);
+
+    Label1 = new TCSLabel(this);
+    Label1->OnMouseEvents = false;
+    Label1->raise();
+    Label1->OnMouseDown = std::bind(&TCSButton::captionPress, this, _1, _2, _3, _4);
+    Label1->OnMouseMove = std::bind(&TCSButton::captionMove, this, _1, _2, _3);
+    Label1->OnMouseUp = std::bind(&TCSButton::captionRelease, this, _1, _2, _3, _4);
+
+    RightClick = new QMenu(this);
+    connect(RightClick->addAction(QStringLiteral("Load Icon")), &QAction::triggered, this, &TCSButton::LoadIcon);
+    connect(RightClick->addAction(QStringLiteral("Load Image")), &QAction::triggered, this, &TCSButton::LoadImage);
+}
+
+void TCSButton::ReadFromElement()
+{
+    if (!hasDocument())
+        return;
+    ReadGeometry();
+    resolveNode();
+    const bool shown = ReadBoolean(QStringLiteral("ENABLETEXT"), Node, true);
+    if (parentWidget())
+        setVisible(shown);
+    setIconX(ReadInteger(QStringLiteral("ICONX"), Node));
+    setIconY(ReadInteger(QStringLiteral("ICONY"), Node));
+    setIconWidth(ReadInteger(QStringLiteral("ICONWIDTH"), Node));
+    setIconHeight(ReadInteger(QStringLiteral("ICONHEIGHT"), Node));
+    setXOffset(ReadInteger(QStringLiteral("XOFFSET"), Node));
+    setYOffset(ReadInteger(QStringLiteral("YOFFSET"), Node));
+    ReadCaptionFont(Label1, Node);
+    SecondColor = ColorFromText(ReadText(QStringLiteral("SECONDCOLOR"), Node, QString()));
+    ReadCaptionStyle(Label1, font(), Node);
+    Icon1->IsIcon = MentionsName(Node, QStringLiteral("ICONX"));
+    setTextAlignX(ReadAlignment(QStringLiteral("ALIGN"), Node));
+    setTextAlignY(TextAlignment::Center);
+    setTabOrder(ReadInteger(QStringLiteral("TABINDEX"), Node));
+    setTextEnable(shown);
+}
+
+void TCSButton::WriteToElement()
+{
+    WriteGeometry();
+    if (!hasDocument())
+        return;
+    resolveNode();
+    WriteChildText(Node, QStringLiteral("XOFFSET"), QString::number(xOffset()));
+    WriteChildText(Node, QStringLiteral("YOFFSET"), QString::number(yOffset()));
+    WriteChildText(Node, QStringLiteral("ENABLETEXT"), BooleanToText(textEnable()));
+    if (Icon1->IsIcon) {
+        WriteChildText(Node, QStringLiteral("ICONX"), QString::number(iconX()));
+        WriteChildText(Node, QStringLiteral("ICONY"), QString::number(iconY()));
+        WriteChildText(Node, QStringLiteral("ICONWIDTH"), QString::number(iconWidth()));
+        WriteChildText(Node, QStringLiteral("ICONHEIGHT"), QString::number(iconHeight()));
+    }
+    WriteChildText(Node, QStringLiteral("ALIGN"), AlignmentToText(textAlignX()));
+    WriteChildText(Node, QStringLiteral("TABINDEX"), QString::number(tabOrder()));
+    WriteCaptionFont(Label1, Node);
+    WriteChildText(Node, QStringLiteral("SECONDCOLOR"), ColorToText(fontSecondColor()));
+}
+
+QString TCSButton::buttonText() const { return Label1->text(); }
+
+void TCSButton::setButtonText(const QString &text)
+{
+    Label1->setText(text);
+    setTextAlignX(textAlignX());
+    setTextAlignY(textAlignY());
+}
+
+int TCSButton::xOffset() const { return Label1->xOffset(); }
+void TCSButton::setXOffset(int value) { Label1->setXOffset(value); }
+int TCSButton::yOffset() const { return Label1->yOffset(); }
+void TCSButton::setYOffset(int value) { Label1->setYOffset(value); }
+bool TCSButton::textEnable() const { return !Label1->isHidden(); }
+void TCSButton::setTextEnable(bool on) { Label1->setVisible(on); }
+TextAlignment TCSButton::textAlignX() const { return Label1->alignX(); }
+void TCSButton::setTextAlignX(TextAlignment alignment) { Label1->setAlignX(alignment); }
+TextAlignment TCSButton::textAlignY() const { return Label1->alignY(); }
+
+void TCSButton::setTextAlignY(TextAlignment alignment)
+{
+    Label1->setAlignY(alignment);
+    Label1->setTrueTop((height() - Label1->height()) / 2);
+}
+
+int TCSButton::textLeft() const { return Label1->trueLeft(); }
+void TCSButton::setTextLeft(int value) { Label1->setTrueLeft(value); }
+int TCSButton::textTop() const { return Label1->trueTop(); }
+void TCSButton::setTextTop(int value) { Label1->setTrueTop(value); }
+
+QPixmap TCSButton::icon() const { return Icon1->picture(); }
+
+void TCSButton::setIcon(const QPixmap &picture)
+{
+    Icon1->setPicture(picture);
+    Icon1->raise();
+}
+
+int TCSButton::iconX() const { return Icon1->x() + x(); }
+void TCSButton::setIconX(int value) { Icon1->move(value - x(), Icon1->y()); }
+int TCSButton::iconY() const { return Icon1->y() + y(); }
+void TCSButton::setIconY(int value) { Icon1->move(Icon1->x(), value - y()); }
+
+// Without a picture the icon box keeps the size it was given, and that size is
+// what is shown and written back.
+int TCSButton::iconWidth() const { return Icon1->hasPicture() ? Icon1->picture().width() : Icon1->width(); }
+void TCSButton::setIconWidth(int value) { Icon1->resize(value, Icon1->height()); }
+int TCSButton::iconHeight() const { return Icon1->hasPicture() ? Icon1->picture().height() : Icon1->height(); }
+void TCSButton::setIconHeight(int value) { Icon1->resize(Icon1->width(), value); }
+
+QPixmap TCSButton::image() const { return ButtonImage->picture(); }
+void TCSButton::setImage(const QPixmap &picture) { ButtonImage->setPicture(picture); }
+int TCSButton::imageWidth() const { return ButtonImage->width(); }
+void TCSButton::setImageWidth(int value) { ButtonImage->resize(value, ButtonImage->height()); }
+int TCSButton::imageHeight() const { return ButtonImage->height(); }
+void TCSButton::setImageHeight(int value) { ButtonImage->resize(ButtonImage->width(), value); }
+int TCSButton::imageX() const { return ButtonImage->x(); }
+void TCSButton::setImageX(int value) { ButtonImage->move(value, ButtonImage->y()); }
+int TCSButton::imageY() const { return ButtonImage->y(); }
+void TCSButton::setImageY(int value) { ButtonImage->move(ButtonImage->x(), value); }
+
+bool TCSButton::shapeVisible() const { return !Shape->isHidden(); }
+void TCSButton::setShapeVisible(bool on) { Shape->setVisible(on); }
+bool TCSButton::iconEnable() const { return !Icon1->isHidden(); }
+void TCSButton::setIconEnable(bool on) { Icon1->setVisible(on); }
+
+QString TCSButton::fontName() const { return Label1->font().family(); }
+
+void TCSButton::setFontName(const QString &name)
+{
+    QFont font = Label1->font();
+    font.setFamily(name);
+    Label1->setFont(font);
+}
+
+int TCSButton::fontSize() const { return Label1->fontSize(); }
+void TCSButton::setFontSize(int points) { Label1->setFontSize(points); }
+FontStyles TCSButton::fontStyle() const { return StylesOf(Label1->font()); }
+
+void TCSButton::setFontStyle(FontStyles styles)
+{
+    QFont font = Label1->font();
+    ApplyStyles(font, styles);
+    Label1->setFont(font);
+}
+
+QColor TCSButton::fontColor() const { return Label1->fontColor(); }
+void TCSButton::setFontColor(const QColor &color) { Label1->setFontColor(color); }
+
+void TCSButton::LoadIcon()
+{
+    const QString file = ObjectDialogs::choosePicture(this, Directory, Filter, DefaultExt);
+    QString error;
+    if (!file.isEmpty() && !Icon1->loadPicture(file, &error))
+        ObjectDialogs::reportError(this, error);
+    guarded([this] { ReadFromElement(); });
+}
+
+void TCSButton::LoadImage()
+{
+    const QString file = ObjectDialogs::choosePicture(this, Directory, Filter, DefaultExt);
+    QString error;
+    if (!file.isEmpty() && !ButtonImage->loadPicture(file, &error))
+        ObjectDialogs::reportError(this, error);
+    ButtonImage->IsImage = true;
+    ButtonImage->setEnabled(false);
+}
+
+void TCSButton::resizeEvent(QResizeEvent *event)
+{
+    Shape->setGeometry(rect());
+    TCSPanel::resizeEvent(event);
+}
+
+void TCSButton::buttonPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    panelPress(button, modifiers, screen);
+}
+
+void TCSButton::buttonMove(Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    panelMove(modifiers, screen);
+}
+
+void TCSButton::buttonRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    if (MouseBLeft) {
+        MouseBLeft = false;
+        ScreenCursor::restore();
+    }
+    guarded([this] { WriteToElement(); });
+    panelRelease(button, modifiers, screen);
+    if (button == Qt::RightButton)
+        popupMenu(screen);
+}
+
+void TCSButton::captionPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                             QPoint position)
+{
+    const QPoint screen = sender->mapToGlobal(position);
+    if (button == Qt::LeftButton) {
+        MouseBLeft = true;
+        m_anchor = screen;
+    } else if (button == Qt::RightButton) {
+        MouseBRight = true;
+    }
+    buttonPress(button, modifiers, screen);
+}
+
+void TCSButton::captionMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position)
+{
+    const QPoint screen = sender->mapToGlobal(position);
+    const bool resizing = modifiers & Qt::ShiftModifier;
+    setCursor(resizing ? Qt::SizeFDiagCursor : Qt::PointingHandCursor);
+    if (MouseBLeft) {
+        if (!resizing) {
+            ScreenCursor::set(Qt::PointingHandCursor);
+            MoveStepFollowing(this, m_anchor, screen);
+            update();
+        }
+        m_anchor = screen;
+    }
+    buttonMove(modifiers, screen);
+}
+
+void TCSButton::captionRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                               QPoint position)
+{
+    const QPoint screen = sender->mapToGlobal(position);
+    MouseBRight = false;
+    unsetCursor();
+    buttonRelease(button, modifiers, screen);
+}
+
+void TCSButton::popupMenu(QPoint screen)
+{
+    if (!NoPopup)
+        RightClick->popup(screen);
+}
+
+void TCSButton::mousePressEvent(QMouseEvent *event)
+{
+    buttonPress(event->button(), event->modifiers(), event->globalPosition().toPoint());
+}
+
+void TCSButton::mouseMoveEvent(QMouseEvent *event)
+{
+    buttonMove(event->modifiers(), event->globalPosition().toPoint());
+}
+
+void TCSButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    buttonRelease(event->button(), event->modifiers(), event->globalPosition().toPoint());
+}
+
+void TCSButton::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A right click opens the menu on its release, after the write-back; only
+    // the keyboard's menu request is answered here.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        popupMenu(event->globalPos());
+    event->accept();
+}

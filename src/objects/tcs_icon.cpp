@@ -1,0 +1,160 @@
+#include "tcs_icon.h"
+
+#include "document/asset_resolver.h"
+#include "document/element_path.h"
+#include "document/value_format.h"
+#include "objects/drag_steps.h"
+#include "objects/mouse_input.h"
+#include "objects/object_dialogs.h"
+#include "objects/screen_cursor.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+TCSIcon::TCSIcon(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    FollowEnabledForMouse(this);
+}
+
+bool TCSIcon::hasDocument() const
+{
+    return XMLDoc && !XMLDoc->isEmpty();
+}
+
+void TCSIcon::ReadGeometry()
+{
+    if (!hasDocument())
+        return;
+    Node = FindElement(*XMLDoc, XPath);
+    move(ReadInteger(QStringLiteral("X"), Node), y());
+    move(x(), ReadInteger(QStringLiteral("Y"), Node));
+    resize(ReadInteger(QStringLiteral("WIDTH"), Node), height());
+    resize(width(), ReadInteger(QStringLiteral("HEIGHT"), Node));
+}
+
+void TCSIcon::WriteGeometry()
+{
+    if (!hasDocument())
+        return;
+    Node = FindElement(*XMLDoc, XPath);
+    WriteChildText(Node, QStringLiteral("X"), QString::number(x()));
+    WriteChildText(Node, QStringLiteral("Y"), QString::number(y()));
+    WriteChildText(Node, QStringLiteral("WIDTH"), QString::number(width()));
+    WriteChildText(Node, QStringLiteral("HEIGHT"), QString::number(height()));
+}
+
+void TCSIcon::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+    update();
+}
+
+void TCSIcon::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.size());
+}
+
+bool TCSIcon::loadPicture(const QString &fileName, QString *error)
+{
+    QImageReader reader(fileName);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("Cannot load the picture \"%1\": %2")
+                         .arg(QFileInfo(fileName).fileName(), reader.errorString());
+        return false;
+    }
+    setPicture(QPixmap::fromImage(image));
+    return true;
+}
+
+bool TCSIcon::loadSkinPicture(const QString &skinFolder, const QString &relative)
+{
+    const QString file = AssetResolver::find(skinFolder, relative);
+    return !file.isEmpty() && loadPicture(file, nullptr);
+}
+
+void TCSIcon::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void TCSIcon::resizeEvent(QResizeEvent *event)
+{
+    // An auto-sizing picture always has its picture's size; only an empty one
+    // can be given another.
+    if (m_autoSize && !m_picture.isNull() && size() != m_picture.size())
+        resize(m_picture.size());
+    QWidget::resizeEvent(event);
+}
+
+void TCSIcon::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        FollowEnabledForMouse(this);
+    QWidget::changeEvent(event);
+}
+
+void TCSIcon::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+    if (event->button() == Qt::LeftButton) {
+        MouseBLeft = true;
+        setCursor(Qt::SizeAllCursor);
+        m_anchor = screen;
+    } else if (event->button() == Qt::RightButton) {
+        MouseBRight = true;
+    }
+}
+
+void TCSIcon::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    setCursor(Qt::PointingHandCursor);
+    if (MouseBLeft) {
+        if (event->modifiers() & Qt::ShiftModifier) {
+            ScreenCursor::set(Qt::SizeFDiagCursor);
+            ResizeStep(this, screen, 5);
+            m_anchor = screen;
+        } else {
+            ScreenCursor::set(Qt::PointingHandCursor);
+            MoveStepFollowing(this, m_anchor, screen);
+        }
+        update();
+    }
+    if (OnMouseMove)
+        OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
+}
+
+void TCSIcon::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    if (MouseBLeft) {
+        MouseBLeft = false;
+        if (IsImage) {
+            try {
+                WriteGeometry();
+            } catch (const std::exception &error) {
+                ObjectDialogs::reportError(this, QString::fromStdString(error.what()));
+            }
+        }
+    }
+    MouseBRight = false;
+    unsetCursor();
+    ScreenCursor::restore();
+    if (OnMouseUp)
+        OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+}

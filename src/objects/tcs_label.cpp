@@ -1,0 +1,169 @@
+#include "tcs_label.h"
+
+#include "objects/drag_steps.h"
+#include "objects/mouse_input.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+TCSLabel::TCSLabel(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    FollowEnabledForMouse(this);
+    fitToText();
+}
+
+void TCSLabel::setXOffset(int value)
+{
+    m_xOffset = value;
+    move(m_xOffset + m_trueLeft, y());
+}
+
+void TCSLabel::setYOffset(int value)
+{
+    m_yOffset = value;
+    move(x(), m_yOffset + m_trueTop);
+}
+
+void TCSLabel::setTrueLeft(int value)
+{
+    m_trueLeft = value;
+    move(m_xOffset + m_trueLeft, y());
+}
+
+void TCSLabel::setTrueTop(int value)
+{
+    m_trueTop = value;
+    move(x(), m_yOffset + m_trueTop);
+}
+
+void TCSLabel::setAlignX(TextAlignment alignment)
+{
+    const int room = parentWidget() ? parentWidget()->width() : 0;
+    switch (alignment) {
+    case TextAlignment::Left:
+        setTrueLeft(5);
+        break;
+    case TextAlignment::Right:
+        setTrueLeft(room - width());
+        break;
+    case TextAlignment::Center:
+        setTrueLeft(int(std::ceil(room / 2.0 - width() / 2.0)));
+        break;
+    }
+    m_alignX = alignment;
+}
+
+void TCSLabel::setText(const QString &text)
+{
+    m_text = text;
+    fitToText();
+    update();
+}
+
+void TCSLabel::setFontColor(const QColor &color)
+{
+    m_fontColor = color;
+    update();
+}
+
+void TCSLabel::setWordWrap(bool wrap)
+{
+    m_wordWrap = wrap;
+    fitToText();
+    update();
+}
+
+int TCSLabel::fontSize() const
+{
+    if (m_sizeKept)
+        return m_keptSize;
+    const QFont f = font();
+    if (f.pointSize() > 0)
+        return f.pointSize();
+    return int(std::lround(f.pixelSize() * 72.0 / logicalDpiY()));
+}
+
+void TCSLabel::setFontSize(int points)
+{
+    QFont f = font();
+    m_sizeKept = points <= 0;
+    m_keptSize = points;
+    if (points > 0)
+        f.setPointSize(points);
+    else // the platform's default text height
+        f.setPointSizeF(QApplication::font().pointSizeF());
+    setFont(f);
+}
+
+void TCSLabel::fitToText()
+{
+    // An empty caption is as high as a blank, as a label measures it.
+    const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
+    const QFontMetricsF metrics(font());
+    if (m_wordWrap) {
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width(), 1e6), Qt::TextWordWrap, measured);
+        resize(width(), int(std::ceil(bounds.height())));
+        return;
+    }
+    const QSizeF size = metrics.size(0, measured);
+    resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+}
+
+void TCSLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(m_fontColor);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | (m_wordWrap ? Qt::TextWordWrap : 0), m_text);
+}
+
+void TCSLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    else if (event->type() == QEvent::EnabledChange)
+        FollowEnabledForMouse(this);
+    QWidget::changeEvent(event);
+}
+
+void TCSLabel::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    if (OnMouseEvents) {
+        if (event->button() == Qt::LeftButton) {
+            m_leftPressed = true;
+            setCursor(Qt::PointingHandCursor);
+            m_anchor = screen;
+        } else if (event->button() == Qt::RightButton) {
+            m_rightPressed = true;
+        }
+    }
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+}
+
+void TCSLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    if (m_leftPressed)
+        MoveStepWithEdgeMemory(this, m_anchor, screen);
+    if (OnMouseMove)
+        OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
+}
+
+void TCSLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    if (OnMouseEvents) {
+        m_leftPressed = false;
+        m_rightPressed = false;
+        unsetCursor();
+    }
+    if (OnMouseUp)
+        OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+}

@@ -1,0 +1,175 @@
+#include "tcs_label2.h"
+
+#include "document/element_path.h"
+#include "objects/caption_font.h"
+#include "objects/drag_steps.h"
+#include "objects/screen_cursor.h"
+#include "objects/tcs_label.h"
+#include "objects/tcs_shape.h"
+
+#include <QMouseEvent>
+
+using namespace std::placeholders;
+
+TCSLabel2::TCSLabel2(QWidget *parent)
+    : TCSPanel(parent)
+{
+    Shape = new TCSShape(this);
+    Shape->OnMouseDown = std::bind(&TCSLabel2::partPress, this, _1, _2, _3, _4);
+    Shape->OnMouseMove = std::bind(&TCSLabel2::partMove, this, _1, _2, _3);
+    Shape->OnMouseUp = std::bind(&TCSLabel2::partRelease, this, _1, _2, _3, _4);
+
+    Label1 = new TCSLabel(this);
+    // A drag that starts on the caption moves the whole label; the caption
+    // keeps its aligned place in it, which is all the document records.
+    Label1->OnMouseEvents = false;
+    Label1->OnMouseDown = std::bind(&TCSLabel2::partPress, this, _1, _2, _3, _4);
+    Label1->OnMouseMove = std::bind(&TCSLabel2::partMove, this, _1, _2, _3);
+    Label1->OnMouseUp = std::bind(&TCSLabel2::partRelease, this, _1, _2, _3, _4);
+
+    Shape->setGeometry(rect());
+    Shape->raise();
+}
+
+void TCSLabel2::ReadFromElement()
+{
+    if (!hasDocument())
+        return;
+    ReadGeometry();
+    resolveNode();
+    ReadCaptionFont(Label1, Node);
+    Label1->SecondColor = ColorFromText(ReadText(QStringLiteral("SECONDCOLOR"), Node, QString()));
+    Label1->setWordWrap(ReadBoolean(QStringLiteral("WORDWRAP"), Node, false));
+    ReadCaptionStyle(Label1, font(), Node);
+    const QString face = Label1->font().family();
+    if (!face.isEmpty()) {
+        QFont own = font();
+        own.setFamily(face);
+        setFont(own);
+    }
+    setTabOrder(ReadInteger(QStringLiteral("TABINDEX"), Node));
+    setAlignX(ReadAlignment(QStringLiteral("ALIGN"), Node));
+    setAlignY(TextAlignment::Center);
+}
+
+void TCSLabel2::WriteToElement()
+{
+    WriteGeometry();
+    if (!hasDocument())
+        return;
+    resolveNode();
+    WriteChildText(Node, QStringLiteral("ALIGN"), AlignmentToText(alignX()));
+    WriteCaptionFont(Label1, Node);
+    WriteChildText(Node, QStringLiteral("WORDWRAP"), BooleanToText(Label1->wordWrap()));
+}
+
+int TCSLabel2::xOffset() const { return Label1->xOffset(); }
+void TCSLabel2::setXOffset(int value) { Label1->setXOffset(value); }
+int TCSLabel2::yOffset() const { return Label1->yOffset(); }
+void TCSLabel2::setYOffset(int value) { Label1->setYOffset(value); }
+int TCSLabel2::trueLeft() const { return Label1->trueLeft(); }
+void TCSLabel2::setTrueLeft(int value) { Label1->move(value, Label1->y()); }
+int TCSLabel2::trueTop() const { return Label1->trueTop(); }
+void TCSLabel2::setTrueTop(int value) { Label1->move(Label1->x(), value); }
+TextAlignment TCSLabel2::alignX() const { return Label1->alignX(); }
+void TCSLabel2::setAlignX(TextAlignment alignment) { Label1->setAlignX(alignment); }
+TextAlignment TCSLabel2::alignY() const { return Label1->alignY(); }
+void TCSLabel2::setAlignY(TextAlignment alignment) { Label1->setAlignY(alignment); }
+QString TCSLabel2::labelText() const { return Label1->text(); }
+
+void TCSLabel2::setLabelText(const QString &text)
+{
+    Label1->setText(text);
+    setAlignX(alignX());
+    setAlignY(alignY());
+}
+
+bool TCSLabel2::textEnable() const { return !Label1->isHidden(); }
+void TCSLabel2::setTextEnable(bool on) { Label1->setVisible(on); }
+FontStyles TCSLabel2::fontStyle() const { return StylesOf(Label1->font()); }
+
+void TCSLabel2::setFontStyle(FontStyles styles)
+{
+    QFont font = Label1->font();
+    ApplyStyles(font, styles);
+    Label1->setFont(font);
+}
+
+QString TCSLabel2::fontName() const { return Label1->font().family(); }
+
+void TCSLabel2::setFontName(const QString &name)
+{
+    QFont font = Label1->font();
+    font.setFamily(name);
+    Label1->setFont(font);
+}
+
+int TCSLabel2::fontSize() const { return Label1->fontSize(); }
+void TCSLabel2::setFontSize(int points) { Label1->setFontSize(points); }
+QColor TCSLabel2::fontColor() const { return Label1->fontColor(); }
+void TCSLabel2::setFontColor(const QColor &color) { Label1->setFontColor(color); }
+bool TCSLabel2::shapeVisible() const { return !Shape->isHidden(); }
+void TCSLabel2::setShapeVisible(bool on) { Shape->setVisible(on); }
+
+void TCSLabel2::resizeEvent(QResizeEvent *event)
+{
+    Shape->setGeometry(rect());
+    Shape->raise();
+    TCSPanel::resizeEvent(event);
+}
+
+void TCSLabel2::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A drag on the label's own surface is stored like one on its frame or
+    // caption; otherwise the move would be lost.
+    if (MouseBLeft)
+        guarded([this] { WriteToElement(); });
+    TCSPanel::mouseReleaseEvent(event);
+}
+
+void TCSLabel2::partPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                          QPoint position)
+{
+    const QPoint screen = sender->mapToGlobal(position);
+    if (button == Qt::LeftButton) {
+        MouseBLeft = true;
+        setCursor(Qt::SizeAllCursor);
+        m_anchor = screen;
+        raiseMouseDown(button, modifiers, screen);
+    } else if (button == Qt::RightButton) {
+        MouseBRight = true;
+    }
+}
+
+void TCSLabel2::partMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position)
+{
+    const QPoint screen = sender->mapToGlobal(position);
+    const bool resizing = modifiers & Qt::ShiftModifier;
+    setCursor(resizing ? Qt::SizeFDiagCursor : Qt::PointingHandCursor);
+    if (MouseBLeft) {
+        if (resizing) {
+            ScreenCursor::set(Qt::SizeFDiagCursor);
+            ResizeStep(this, screen, 20);
+        } else {
+            ScreenCursor::set(Qt::PointingHandCursor);
+            MoveStepFollowing(this, m_anchor, screen);
+        }
+        update();
+        m_anchor = screen;
+    }
+    raiseMouseMove(modifiers, screen);
+}
+
+void TCSLabel2::partRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                            QPoint position)
+{
+    const QPoint screen = sender->mapToGlobal(position);
+    if (MouseBLeft) {
+        MouseBLeft = false;
+        ScreenCursor::restore();
+        guarded([this] { WriteToElement(); });
+        raiseMouseUp(button, modifiers, screen);
+    }
+    MouseBRight = false;
+    unsetCursor();
+}

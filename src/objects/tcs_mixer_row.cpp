@@ -1,0 +1,136 @@
+#include "tcs_mixer_row.h"
+
+#include "document/element_path.h"
+#include "document/value_format.h"
+#include "objects/copy_published_properties.h"
+#include "objects/screen_cursor.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+TCSMixerRow::TCSMixerRow(QWidget *parent)
+    : TCSPanel(parent)
+{
+    Color = QColor(0, 255, 0);
+    resize(100, 100);
+}
+
+TCSMixerRow::~TCSMixerRow() = default;
+
+void TCSMixerRow::setPrototype(TCSPanel *slider)
+{
+    m_slider = slider;
+    m_slider->setObjectName(QStringLiteral("Slider1"));
+    m_slider->setEnabled(false); // the row takes the mouse input
+    m_slider->MouseBLeft = false;
+    m_slider->setGeometry(0, 0, 20, 20);
+    m_slider->setVisible(true);
+}
+
+QString TCSMixerRow::groupPath() const
+{
+    const QStringList pieces = SplitPath(QLatin1Char('_'), XPath);
+    QString path = pieces.constFirst();
+    for (qsizetype i = 1; i + 2 < pieces.size(); ++i)
+        path += QLatin1Char('_') + pieces[i];
+    return path;
+}
+
+void TCSMixerRow::ReadRow()
+{
+    if (!hasDocument())
+        return;
+    m_slider->XPath = XPath;
+    m_slider->XMLDoc = XMLDoc;
+    readSlider(m_slider);
+    move(m_slider->pos());
+    m_slider->move(0, 0);
+    resize(width(), m_slider->height());
+    const pugi::xml_node group = FindElement(*XMLDoc, groupPath());
+    ApplyMixerSpacing(ParseInteger(ElementText(group.child("MIXERSPACE"))));
+}
+
+void TCSMixerRow::WriteRow()
+{
+    if (!hasDocument())
+        return;
+    WriteChildText(FindElement(*XMLDoc, groupPath()), QStringLiteral("MIXERSPACE"),
+                   QString::number(m_mixerSpacing));
+    resolveNode();
+    WriteChildText(Node, QStringLiteral("X"), QString::number(x()));
+    WriteChildText(Node, QStringLiteral("Y"), QString::number(y()));
+    WriteChildText(Node, QStringLiteral("WIDTH"), QString::number(m_slider->width()));
+    WriteChildText(Node, QStringLiteral("HEIGHT"), QString::number(m_slider->height()));
+    WriteChildText(Node, QStringLiteral("TABINDEX"), QString::number(m_slider->tabOrder()));
+}
+
+void TCSMixerRow::ApplySliderCount(int count)
+{
+    // The prototype is always shown.
+    m_sliderCount = std::max(count, 1);
+    RebuildCopies();
+}
+
+void TCSMixerRow::ApplyMixerSpacing(int spacing)
+{
+    m_mixerSpacing = spacing;
+    RebuildCopies();
+}
+
+void TCSMixerRow::clearCopies()
+{
+    qDeleteAll(m_copies);
+    m_copies.clear();
+    m_maxSliderCount = 0;
+}
+
+void TCSMixerRow::RebuildCopies()
+{
+    clearCopies();
+    TCSPanel *previous = m_slider;
+    const QString baseName = m_slider->objectName();
+    for (int k = 1; k < m_sliderCount; ++k) {
+        TCSPanel *copy = createSlider();
+        m_copies.append(copy);
+        copy->setObjectName(baseName + QStringLiteral("_Copy") + QString::number(k));
+        CopyPublishedProperties(previous, copy);
+        copy->move(previous->x() + m_mixerSpacing, copy->y());
+        copy->setVisible(true);
+        previous = copy;
+        ++m_maxSliderCount;
+    }
+    resize(m_slider->width() + m_mixerSpacing * (m_sliderCount - 1), height());
+}
+
+void TCSMixerRow::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const int sliderWidth = m_slider->width();
+    m_minWidth = m_sliderCount * sliderWidth;
+    if (!(modifiers & Qt::ShiftModifier)) {
+        panelMove(modifiers, screen);
+        return;
+    }
+    setCursor(Qt::SizeFDiagCursor);
+    if (MouseBLeft) {
+        ScreenCursor::set(Qt::SizeFDiagCursor);
+        const QPoint corner = mapFromGlobal(screen);
+        // One slider has no spacing to stretch.
+        if (corner.x() > m_minWidth && m_sliderCount > 1) {
+            ApplyMixerSpacing((corner.x() - sliderWidth) / (m_sliderCount - 1));
+            resize(corner.x(), height());
+        }
+        if (corner.y() > 20) {
+            resize(width(), corner.y());
+            m_slider->resize(m_slider->width(), corner.y());
+        }
+    }
+    raiseMouseMove(modifiers, screen);
+}
+
+void TCSMixerRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    TCSPanel::mouseReleaseEvent(event);
+    guarded([this] { WriteRow(); });
+}

@@ -1,0 +1,162 @@
+#include "tcs_panel.h"
+
+#include "document/element_path.h"
+#include "document/value_format.h"
+#include "objects/drag_steps.h"
+#include "objects/screen_cursor.h"
+#include "objects/tab_order_list.h"
+
+#include <QMouseEvent>
+
+TCSPanel::TCSPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_ownDocument(std::make_unique<SkinDocument>())
+{
+    XMLDoc = m_ownDocument.get();
+    Color = palette().color(QPalette::Button);
+    setMouseTracking(true);
+    joinParentTabOrder();
+}
+
+TCSPanel::~TCSPanel()
+{
+    if (m_tabList)
+        m_tabList->remove(this);
+}
+
+bool TCSPanel::hasDocument() const
+{
+    return XMLDoc && !XMLDoc->isEmpty();
+}
+
+pugi::xml_node TCSPanel::resolveNode()
+{
+    Node = FindElement(*XMLDoc, XPath);
+    return Node;
+}
+
+void TCSPanel::ReadGeometry()
+{
+    if (!hasDocument())
+        return;
+    resolveNode();
+    // One value at a time, so that a malformed one leaves the earlier ones applied.
+    move(ReadInteger(QStringLiteral("X"), Node), y());
+    move(x(), ReadInteger(QStringLiteral("Y"), Node));
+    resize(ReadInteger(QStringLiteral("WIDTH"), Node), height());
+    resize(width(), ReadInteger(QStringLiteral("HEIGHT"), Node));
+}
+
+void TCSPanel::WriteGeometry()
+{
+    if (!hasDocument())
+        return;
+    resolveNode();
+    WriteChildText(Node, QStringLiteral("X"), QString::number(x()));
+    WriteChildText(Node, QStringLiteral("Y"), QString::number(y()));
+    WriteChildText(Node, QStringLiteral("WIDTH"), QString::number(width()));
+    WriteChildText(Node, QStringLiteral("HEIGHT"), QString::number(height()));
+}
+
+int TCSPanel::tabOrder() const
+{
+    return m_tabList ? m_tabList->indexOf(this) : -1;
+}
+
+void TCSPanel::setTabOrder(int index)
+{
+    if (m_tabList)
+        m_tabList->move(this, index);
+}
+
+void TCSPanel::joinParentTabOrder()
+{
+    if (m_tabList)
+        m_tabList->remove(this);
+    m_tabList = TabOrderList::of(parentWidget());
+    if (m_tabList)
+        m_tabList->append(this);
+}
+
+bool TCSPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        joinParentTabOrder();
+    return QWidget::event(event);
+}
+
+void TCSPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+}
+
+void TCSPanel::raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    if (const MouseButtonHandler handler = OnMouseDown)
+        handler(this, button, modifiers, mapFromGlobal(screen));
+}
+
+void TCSPanel::raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    if (const MouseMoveHandler handler = OnMouseMove)
+        handler(this, modifiers, mapFromGlobal(screen));
+}
+
+void TCSPanel::raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    if (const MouseButtonHandler handler = OnMouseUp)
+        handler(this, button, modifiers, mapFromGlobal(screen));
+}
+
+void TCSPanel::panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    if (button == Qt::LeftButton) {
+        MouseBLeft = true;
+        setCursor(Qt::PointingHandCursor);
+        m_anchor = screen;
+    } else if (button == Qt::RightButton) {
+        MouseBRight = true;
+    }
+    raiseMouseDown(button, modifiers, screen);
+}
+
+void TCSPanel::panelMove(Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    // The handler sees the object where the previous step left it.
+    raiseMouseMove(modifiers, screen);
+    const bool resizing = modifiers & Qt::ShiftModifier;
+    setCursor(resizing ? Qt::SizeFDiagCursor : Qt::PointingHandCursor);
+    if (!MouseBLeft)
+        return;
+    if (resizing) {
+        ScreenCursor::set(Qt::SizeFDiagCursor);
+        ResizeStep(this, screen, 20);
+        return;
+    }
+    ScreenCursor::set(Qt::PointingHandCursor);
+    MoveStepWithEdgeMemory(this, m_anchor, screen);
+}
+
+void TCSPanel::panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+{
+    MouseBLeft = false;
+    MouseBRight = false;
+    unsetCursor();
+    ScreenCursor::restore();
+    raiseMouseUp(button, modifiers, screen);
+}
+
+void TCSPanel::mousePressEvent(QMouseEvent *event)
+{
+    panelPress(event->button(), event->modifiers(), event->globalPosition().toPoint());
+}
+
+void TCSPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    panelMove(event->modifiers(), event->globalPosition().toPoint());
+}
+
+void TCSPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    panelRelease(event->button(), event->modifiers(), event->globalPosition().toPoint());
+}

@@ -1,0 +1,90 @@
+#include "tcs_shape.h"
+
+#include "objects/drag_steps.h"
+#include "objects/mouse_input.h"
+
+#include <QMouseEvent>
+
+TCSShape::TCSShape(QWidget *parent)
+    : QWidget(parent)
+{
+    // The frame combines with what lies beneath it, so it paints no
+    // background of its own (no auto-fill, not opaque).
+    setMouseTracking(true);
+    FollowEnabledForMouse(this);
+}
+
+void TCSShape::setPenMode(QPainter::CompositionMode mode)
+{
+    m_penMode = mode;
+    update();
+}
+
+void TCSShape::setPenColor(const QColor &color)
+{
+    m_penColor = color;
+    update();
+}
+
+void TCSShape::paintEvent(QPaintEvent *)
+{
+    const int w = width();
+    const int h = height();
+    if (w <= 0 || h <= 0)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(m_penMode);
+    // Every pixel is combined exactly once, as a raster operation needs:
+    // the interior with the brush, then the four edges with the pen.
+    if (w > 2 && h > 2)
+        painter.fillRect(1, 1, w - 2, h - 2, m_brushColor);
+    painter.fillRect(0, 0, w, 1, m_penColor);
+    if (h > 1)
+        painter.fillRect(0, h - 1, w, 1, m_penColor);
+    if (h > 2) {
+        painter.fillRect(0, 1, 1, h - 2, m_penColor);
+        if (w > 1)
+            painter.fillRect(w - 1, 1, 1, h - 2, m_penColor);
+    }
+}
+
+void TCSShape::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        FollowEnabledForMouse(this);
+    QWidget::changeEvent(event);
+}
+
+void TCSShape::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+        setCursor(Qt::PointingHandCursor);
+        m_anchor = screen;
+    } else if (event->button() == Qt::RightButton) {
+        m_rightPressed = true;
+    }
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+}
+
+void TCSShape::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    if (m_leftPressed)
+        MoveStepWithEdgeMemory(this, m_anchor, screen);
+    if (OnMouseMove)
+        OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
+}
+
+void TCSShape::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint screen = event->globalPosition().toPoint();
+    m_leftPressed = false;
+    m_rightPressed = false;
+    unsetCursor();
+    if (OnMouseUp)
+        OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+}

@@ -1,0 +1,70 @@
+#include "work_area.h"
+
+#include "objects/tab_order_list.h"
+#include "objects/tcs_icon.h"
+#include "objects/tcs_panel.h"
+
+#include <QChildEvent>
+#include <QPlainTextEdit>
+
+TWorkArea::TWorkArea(QWidget *parent)
+    : QWidget(parent)
+{
+    setFont(defaultFont());
+
+    // The hidden text buffer is the first windowed child, so the skin panels'
+    // tab positions start at 1.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->hide();
+    TabOrderList::of(this)->append(Memo1);
+
+    Image = new TCSIcon(this);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setAutoSize(true);
+    Image->setEnabled(false);
+    Image->move(0, 0);
+    Image->resize(0, 0);
+    Image->lower();
+}
+
+QFont TWorkArea::defaultFont()
+{
+    QFont font(QStringLiteral("Century Gothic"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    return font;
+}
+
+QList<QWidget *> TWorkArea::objects() const
+{
+    QList<QWidget *> found;
+    for (const QPointer<QObject> &child : m_children) {
+        auto *widget = qobject_cast<QWidget *>(child.data());
+        if (!widget || widget == Image || widget->parent() != this)
+            continue;
+        if (qobject_cast<TCSPanel *>(widget) || qobject_cast<TCSIcon *>(widget))
+            found.append(widget);
+    }
+    return found;
+}
+
+void TWorkArea::clearObjects()
+{
+    qDeleteAll(objects());
+    m_children.removeAll(nullptr);
+}
+
+bool TWorkArea::event(QEvent *event)
+{
+    // Children are noted as they arrive; their kind is only known once they
+    // are fully built, so objects() sorts them out when asked.
+    if (event->type() == QEvent::ChildAdded) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (!m_children.contains(child))
+            m_children.append(child);
+    } else if (event->type() == QEvent::ChildRemoved) {
+        m_children.removeAll(static_cast<QChildEvent *>(event)->child());
+    }
+    return QWidget::event(event);
+}
