@@ -1,0 +1,203 @@
+#include "skin_checker.h"
+
+#include "document/asset_resolver.h"
+#include "document/element_path.h"
+#include "document/skin_error.h"
+#include "document/value_format.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QSet>
+
+namespace {
+
+enum class ValueKind { Integer, Boolean, Colour };
+
+// Property elements whose text the editor parses, with the form it expects.
+ValueKind const *valueKindOf(const QString &name)
+{
+    static const QHash<QString, ValueKind> kinds = [] {
+        QHash<QString, ValueKind> table;
+        for (const char *name : {"X", "Y", "WIDTH", "HEIGHT", "XOFFSET", "YOFFSET", "ICONX", "ICONY", "ICONWIDTH",
+                                 "ICONHEIGHT", "TABINDEX", "FONTSIZE", "MIXERSPACE", "TURNBYTURNMAPX",
+                                 "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH", "TURNBYTURNMAPHEIGHT",
+                                 "TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY", "TURNBYTURNLISTVIEWWIDTH",
+                                 "TURNBYTURNLISTVIEWHEIGHT"})
+            table.insert(QString::fromLatin1(name), ValueKind::Integer);
+        for (const char *name : {"ENABLETEXT", "WORDWRAP"})
+            table.insert(QString::fromLatin1(name), ValueKind::Boolean);
+        for (const char *name : {"FONTCOLOR", "SECONDCOLOR"})
+            table.insert(QString::fromLatin1(name), ValueKind::Colour);
+        return table;
+    }();
+    const auto found = kinds.constFind(name);
+    return found == kinds.cend() ? nullptr : &found.value();
+}
+
+void parseAs(ValueKind kind, const QString &text)
+{
+    switch (kind) {
+    case ValueKind::Integer:
+        ParseInteger(text);
+        break;
+    case ValueKind::Boolean:
+        ParseBoolean(text);
+        break;
+    case ValueKind::Colour:
+        ParseColorText(text);
+        break;
+    }
+}
+
+void checkValues(pugi::xml_node node, const QString &path, QStringList &problems)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const QString name = QString::fromUtf8(child.name());
+        const QString childPath = path.isEmpty() ? name : path + QLatin1Char('_') + name;
+        if (!IsTextElement(child)) {
+            checkValues(child, childPath, problems);
+            continue;
+        }
+        const ValueKind *kind = valueKindOf(name);
+        if (!kind)
+            continue;
+        const QString text = ElementText(child);
+        try {
+            parseAs(*kind, text);
+        } catch (const SkinError &error) {
+            // The colour message does not name the text; the others do.
+            const QString message = error.message().contains(text)
+                                        ? error.message()
+                                        : QStringLiteral("'%1': %2").arg(text, error.message());
+            problems.append(QStringLiteral("%1: %2").arg(childPath, message));
+        }
+    }
+}
+
+QString describe(const CatalogueEntry &entry)
+{
+    return QStringLiteral("%1 \"%2\"").arg(entry.key, entry.name.trimmed());
+}
+
+// Full-size and secondary route-guidance screens are drawn over images of
+// another size than their section states; the editor does not compare them.
+bool sizeChecked(const QString &key)
+{
+    static const QStringList skipped{QStringLiteral("Screen_13"), QStringLiteral("Screen_14"),
+                                     QStringLiteral("Screen_15"), QStringLiteral("Screen_16"),
+                                     QStringLiteral("Screen_17"), QStringLiteral("Screen_18")};
+    return !skipped.contains(key);
+}
+
+} // namespace
+
+SkinChecker::SkinChecker(const SkinDocument &document, const QString &skinFolder)
+    : m_folder(skinFolder)
+{
+    m_document.copyFrom(document);
+}
+
+QVector<CatalogueEntry> SkinChecker::entries() const
+{
+    return m_catalogue.screens() + m_catalogue.dialogs();
+}
+
+QString SkinChecker::imagePath(const CatalogueEntry &entry) const
+{
+    return ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile;
+}
+
+QStringList SkinChecker::problems()
+{
+    return imageProblems() + valueProblems() + sizeProblems();
+}
+
+QStringList SkinChecker::imageProblems() const
+{
+    QStringList problems;
+    QSet<QString> seen;
+    const auto checkImage = [&](const QString &relative, const QString &use, bool required) {
+        if (seen.contains(relative))
+            return;
+        seen.insert(relative);
+        const ResolvedAsset asset = AssetResolver::resolve(m_folder, relative);
+        if (!asset.found() && required)
+            problems.append(QStringLiteral("%1: missing (%2)").arg(relative, use));
+        else if (asset.found() && !asset.exact)
+            problems.append(QStringLiteral("%1: found only as %2 (%3)")
+                                .arg(relative, QDir(m_folder).relativeFilePath(asset.path), use));
+    };
+
+    ScreenCatalogue catalogue;
+    for (ImageSet set : {ImageSet::Off, ImageSet::Down}) {
+        catalogue.setImageSet(set);
+        const QString setName = set == ImageSet::Off ? QStringLiteral("normal") : QStringLiteral("pressed");
+        for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs())
+            checkImage(imagePath(entry), QStringLiteral("%1 image of %2").arg(setName, describe(entry)), true);
+        // The catalogue spells the screens folder two ways ("Screens\" and
+        // "\screens\"); a skin can match only one, so the menu image is
+        // checked in the spelling of the backgrounds beside it.
+        for (const QString &file : catalogue.menuImageFiles())
+            checkImage(ScreenCatalogue::screenFolder() + file, setName + QStringLiteral(" image of the menu strip"),
+                       true);
+    }
+    // Logo, phone pictures and button icons are only previewed; the editor
+    // shows none when they are absent.
+    for (const QString &file : catalogue.logoImageFiles())
+        checkImage(file, QStringLiteral("logo"), false);
+    for (const QString &file : catalogue.phoneIconFiles() + catalogue.buttonIconFiles())
+        checkImage(file, QStringLiteral("preview icon"), false);
+    return problems;
+}
+
+QStringList SkinChecker::valueProblems() const
+{
+    QStringList problems;
+    checkValues(m_document.root(), QString(), problems);
+    return problems;
+}
+
+QStringList SkinChecker::sizeProblems()
+{
+    QStringList problems;
+    QSet<QString> missingSections;
+    for (const CatalogueEntry &entry : entries()) {
+        if (!sizeChecked(entry.key))
+            continue;
+        const QString file = AssetResolver::find(m_folder, imagePath(entry));
+        if (file.isEmpty())
+            continue; // reported with the images
+        QImageReader reader(file);
+        const QSize size = reader.size();
+        if (!size.isValid()) {
+            problems.append(QStringLiteral("%1: cannot be read: %2 (%3)")
+                                .arg(imagePath(entry), reader.errorString(), describe(entry)));
+            continue;
+        }
+        const pugi::xml_node section = FindElement(m_document, entry.path);
+        if (!section.first_child()) {
+            if (!missingSections.contains(entry.path))
+                problems.append(QStringLiteral("%1: the section is missing or empty (%2)").arg(entry.path, describe(entry)));
+            missingSections.insert(entry.path);
+            continue;
+        }
+        // The editor compares texts, so "0800" or " 800" is out of step too.
+        const struct
+        {
+            const char *name;
+            int pixels;
+            const char *what;
+        } sides[] = {{"WIDTH", size.width(), "wide"}, {"HEIGHT", size.height(), "high"}};
+        for (const auto &side : sides) {
+            const QString stored = ElementText(section.child(side.name));
+            if (stored != QString::number(side.pixels))
+                problems.append(QStringLiteral("%1_%2 is \"%3\" but %4 is %5 pixels %6 (%7)")
+                                    .arg(entry.path, QString::fromLatin1(side.name), stored, imagePath(entry))
+                                    .arg(side.pixels)
+                                    .arg(QString::fromLatin1(side.what), describe(entry)));
+        }
+    }
+    return problems;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/screen_catalogue.h"
+#include "document/skin_document.h"
+
+#include <QString>
+#include <QStringList>
+
+// Finds what would trouble the editor or Torvane in a skin, without changing
+// it: catalogue images that are missing or spelled differently on disk,
+// section sizes out of step with their images, malformed values, and objects
+// placed outside their screen. Lookups that create elements run on a private
+// copy of the document.
+class SkinChecker
+{
+public:
+    SkinChecker(const SkinDocument &document, const QString &skinFolder);
+
+    // Every problem, one line each, in the order of the passes below.
+    QStringList problems();
+
+    QStringList imageProblems() const;
+    QStringList valueProblems() const;
+    QStringList sizeProblems();
+
+private:
+    // The catalogue entries, screens then dialogs.
+    QVector<CatalogueEntry> entries() const;
+    QString imagePath(const CatalogueEntry &entry) const;
+
+    SkinDocument m_document;
+    QString m_folder;
+    ScreenCatalogue m_catalogue;
+};

@@ -1,0 +1,59 @@
+#include "skin_input.h"
+
+#include "document/asset_resolver.h"
+#include "document/element_path.h"
+
+#include <QFileInfo>
+
+bool SkinInput::open(const QString &argument, QString *error)
+{
+    const QFileInfo given(argument);
+    QString file = argument;
+    if (given.isDir()) {
+        file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
+        if (file.isEmpty()) {
+            *error = QStringLiteral("%1: the folder holds no skin.xml").arg(argument);
+            return false;
+        }
+    } else if (!given.exists()) {
+        *error = QStringLiteral("%1: no such file or folder").arg(argument);
+        return false;
+    }
+    if (!m_document.load(file, error))
+        return false;
+    if (!m_document.root()) {
+        *error = QStringLiteral("%1: the document has no root element").arg(file);
+        return false;
+    }
+    m_file = file;
+    m_folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+    return true;
+}
+
+bool SkinInput::hasElement(const QString &path) const
+{
+    pugi::xml_node node = m_document.root();
+    for (const QString &piece : SplitPath(QLatin1Char('_'), path)) {
+        node = piece.isEmpty() ? pugi::xml_node() : node.child(piece.toUtf8().constData());
+        if (!node)
+            return false;
+    }
+    return true;
+}
+
+bool SkinInput::sectionPath(const QString &argument, QString *path, QString *error) const
+{
+    const CatalogueEntry *entry = m_catalogue.entry(argument);
+    const QString candidate = entry ? entry->path : SplitPath(QLatin1Char('_'), argument).join(QLatin1Char('_'));
+    if (candidate.isEmpty() || !hasElement(candidate)) {
+        *error = QStringLiteral("%1: the skin has no section \"%2\"").arg(m_file, candidate.isEmpty() ? argument : candidate);
+        return false;
+    }
+    *path = candidate;
+    return true;
+}
+
+bool SkinInput::save(QString *error) const
+{
+    return m_document.save(m_file, error);
+}

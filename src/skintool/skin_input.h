@@ -1,0 +1,38 @@
+#pragma once
+
+#include "document/screen_catalogue.h"
+#include "document/skin_document.h"
+
+#include <QString>
+
+// The skin a command works on, named on the command line by its skin.xml or
+// by the folder that holds it.
+class SkinInput
+{
+public:
+    // Finds and parses the skin. On failure `error` names the file and the
+    // problem.
+    bool open(const QString &argument, QString *error);
+
+    QString file() const { return m_file; }
+    // The skin's folder, ending in "/".
+    QString folder() const { return m_folder; }
+    SkinDocument &document() { return m_document; }
+    const SkinDocument &document() const { return m_document; }
+
+    // The element path of a section named by a catalogue key ("Screen_3") or
+    // by its path ("SCREENS_MEDIA"). Sections the skin lacks are refused
+    // rather than created, so a mistyped name never adds elements.
+    bool sectionPath(const QString &argument, QString *path, QString *error) const;
+    // True when every element of `path` exists; nothing is created.
+    bool hasElement(const QString &path) const;
+
+    // Writes the document back atomically.
+    bool save(QString *error) const;
+
+private:
+    QString m_file;
+    QString m_folder;
+    SkinDocument m_document;
+    ScreenCatalogue m_catalogue;
+};

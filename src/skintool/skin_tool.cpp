@@ -1,0 +1,119 @@
+#include "skin_tool.h"
+
+#include "skintool/check_command.h"
+#include "skintool/export_template_command.h"
+#include "skintool/import_template_command.h"
+#include "skintool/set_all_command.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace {
+
+const QCommandLineOption kHelpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                     QStringLiteral("Show this help."));
+
+QString optionSynopsis(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QStringLiteral(" <%1>").arg(option.valueName());
+    return text;
+}
+
+bool isHelpWord(const QString &word)
+{
+    return word == QLatin1String("-h") || word == QLatin1String("--help") || word == QLatin1String("help");
+}
+
+} // namespace
+
+SkinTool::SkinTool()
+{
+    m_commands.push_back(std::make_unique<CheckCommand>());
+    m_commands.push_back(std::make_unique<SetAllCommand>());
+    m_commands.push_back(std::make_unique<ExportTemplateCommand>());
+    m_commands.push_back(std::make_unique<ImportTemplateCommand>());
+}
+
+SkinTool::~SkinTool() = default;
+
+const SkinToolCommand *SkinTool::command(const QString &name) const
+{
+    for (const auto &candidate : m_commands)
+        if (candidate->name() == name)
+            return candidate.get();
+    return nullptr;
+}
+
+QString SkinTool::toolHelp() const
+{
+    QString text;
+    QTextStream help(&text);
+    help << "Usage: " << programName() << " COMMAND [ARGUMENTS]\n\n"
+         << "Checks, lists, renders and changes Torvane skins without a display.\n"
+         << "SKIN is a skin.xml file or the folder that holds it.\n\nCommands:\n";
+    for (const auto &command : m_commands)
+        help << "  " << command->name().leftJustified(18) << command->summary() << '\n';
+    help << "\nRun \"" << programName() << " COMMAND --help\" for a command's arguments.\n";
+    return text;
+}
+
+QString SkinTool::commandHelp(const SkinToolCommand &command) const
+{
+    QString text;
+    QTextStream help(&text);
+    help << "Usage: " << programName() << ' ' << command.name() << ' ' << command.usage() << "\n\n"
+         << command.summary() << "\n\n";
+    if (!command.description().isEmpty())
+        help << command.description() << "\n\n";
+    help << "Options:\n";
+    QList<QCommandLineOption> options = command.options();
+    options.append(kHelpOption);
+    for (const QCommandLineOption &option : options)
+        help << "  " << optionSynopsis(option).leftJustified(24) << ' ' << option.description() << '\n';
+    return text;
+}
+
+int SkinTool::run(const QStringList &commandLine, ToolOutput &io) const
+{
+    const QStringList words = commandLine.mid(1);
+    if (words.isEmpty()) {
+        io.err << toolHelp();
+        return ExitUsage;
+    }
+    if (isHelpWord(words.first())) {
+        io.out << toolHelp();
+        return ExitOk;
+    }
+    const SkinToolCommand *chosen = command(words.first());
+    if (!chosen) {
+        io.err << programName() << ": unknown command \"" << words.first() << "\"\n\n" << toolHelp();
+        return ExitUsage;
+    }
+
+    const QString prefix = programName() + QLatin1Char(' ') + chosen->name() + QStringLiteral(": ");
+    QCommandLineParser parser;
+    parser.addOption(kHelpOption);
+    parser.addOptions(chosen->options());
+    if (!parser.parse(QStringList{prefix} + words.mid(1))) {
+        io.err << prefix << parser.errorText() << "\nRun \"" << programName() << ' ' << chosen->name()
+               << " --help\" for its arguments.\n";
+        return ExitUsage;
+    }
+    if (parser.isSet(kHelpOption)) {
+        io.out << commandHelp(*chosen);
+        return ExitOk;
+    }
+    const QStringList expected = chosen->arguments();
+    if (parser.positionalArguments().size() != expected.size()) {
+        io.err << prefix << "expects " << expected.join(QLatin1Char(' ')) << " but was given "
+               << parser.positionalArguments().size() << " argument(s)\nUsage: " << programName() << ' '
+               << chosen->name() << ' ' << chosen->usage() << '\n';
+        return ExitUsage;
+    }
+    return chosen->run(parser, io);
+}

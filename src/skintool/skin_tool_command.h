@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+class QTextStream;
+
+// Where a command writes: its results to `out`, failures to `err`.
+struct ToolOutput
+{
+    QTextStream &out;
+    QTextStream &err;
+};
+
+// Exit codes shared by every command.
+enum ExitCode { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+
+// One command of fennick-skin ("check", "set-all", ...). A command names its
+// positional arguments and options; the tool parses the command line, prints
+// the help and checks the argument count before run() is called.
+class SkinToolCommand
+{
+public:
+    virtual ~SkinToolCommand() = default;
+
+    virtual QString name() const = 0;
+    // One line for the tool's command list.
+    virtual QString summary() const = 0;
+    // Usage after the command name, such as "SKIN NAME VALUE [--section PATH]".
+    virtual QString usage() const = 0;
+    // Further paragraphs of the command's --help.
+    virtual QString description() const = 0;
+    // The names of the positional arguments, in order; all are required.
+    virtual QStringList arguments() const = 0;
+    virtual QList<QCommandLineOption> options() const { return {}; }
+
+    // Runs with a parser that holds exactly arguments().size() positional
+    // arguments. Returns an ExitCode.
+    virtual int run(const QCommandLineParser &parser, ToolOutput &io) const = 0;
+};

@@ -1,0 +1,79 @@
+#include "skin_fixture.h"
+
+#include "qt_printers.h"
+
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+TEST(Check, ACleanSkinGetsOneSummaryLine)
+{
+    SkinFixture skin;
+    const ToolRun run = RunTool({"check", skin.folder()});
+    EXPECT_EQ(run.code, 0) << run.out.toStdString();
+    EXPECT_EQ(run.out, skin.skinFile() + ": no problems found\n");
+}
+
+TEST(Check, ReportsEachProblemOnItsOwnLineAndNeverWritesTheSkin)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(SkinFixture &)> breakSkin;
+        const char *line;
+    } cases[] = {
+        {"missing background", [](SkinFixture &s) { QFile::remove(s.folder() + "Screens/radio_off.png"); },
+         "Screens\\radio_off.png: missing (normal image of Screen_8 \"Radio\")"},
+        {"missing pressed image", [](SkinFixture &s) { QFile::remove(s.folder() + "Dialogs/osk_down.png"); },
+         "Dialogs\\osk_down.png: missing (pressed image of Dialog_15 \"OSK (Keyboard)\")"},
+        {"missing menu image", [](SkinFixture &s) { QFile::remove(s.folder() + "Screens/menu_off.png"); },
+         "Screens\\menu_off.png: missing (normal image of the menu strip)"},
+        {"other letter case",
+         [](SkinFixture &s) { QFile::rename(s.folder() + "Dialogs/exit_off.png", s.folder() + "Dialogs/Exit_Off.PNG"); },
+         "Dialogs\\exit_off.png: found only as Dialogs/Exit_Off.PNG (normal image of Dialog_4 \"Exit Dialog\")"},
+        {"logo in another case", [](SkinFixture &s) { s.writeImage("logo.png"); },
+         "Logo.Png: found only as logo.png (logo)"},
+        {"width in another spelling", [](SkinFixture &s) { s.set("SCREENS_RADIO_WIDTH", "080"); },
+         "SCREENS_RADIO_WIDTH is \"080\" but Screens\\radio_off.png is 80 pixels wide (Screen_8 \"Radio\")"},
+        {"image of another height", [](SkinFixture &s) { s.writeImage("Dialogs/exit_off.png", {80, 50}); },
+         "DIALOGS_EXIT_HEIGHT is \"48\" but Dialogs\\exit_off.png is 50 pixels high (Dialog_4 \"Exit Dialog\")"},
+        {"missing section", [](SkinFixture &s) {
+             auto root = s.document().root();
+             root.remove_child("EXTERNALAPPS");
+         },
+         "EXTERNALAPPS: the section is missing or empty (Screen_23 \"External Apps - Half\")"},
+        {"malformed integer", [](SkinFixture &s) { s.set("SCREENS_MAIN_BUTTONS_BUTTON1_X", "1O"); },
+         "SCREENS_MAIN_BUTTONS_BUTTON1_X: '1O' is not a valid integer value"},
+        {"malformed boolean", [](SkinFixture &s) { s.set("SCREENS_MAIN_BUTTONS_BUTTON1_ENABLETEXT", "yes"); },
+         "SCREENS_MAIN_BUTTONS_BUTTON1_ENABLETEXT: 'yes' is not a valid boolean value"},
+        {"malformed colour", [](SkinFixture &s) { s.set("DIALOGS_OSK_LABELS_LABEL2_FONTCOLOR", "#12345"); },
+         "DIALOGS_OSK_LABELS_LABEL2_FONTCOLOR: '#12345': Invalid Color string"},
+    };
+    for (const auto &c : cases) {
+        SkinFixture skin;
+        c.breakSkin(skin);
+        skin.write();
+        const QByteArray before = skin.fileBytes();
+        const ToolRun run = RunTool({"check", skin.skinFile()});
+        EXPECT_EQ(run.code, 1) << c.what;
+        EXPECT_EQ(run.out, QString(c.line) + "\n" + skin.skinFile() + ": 1 problem\n") << c.what;
+        EXPECT_EQ(skin.fileBytes(), before) << c.what;
+    }
+}
+
+TEST(Check, FullSizeRouteGuidanceImagesAreNotComparedWithTheirSection)
+{
+    SkinFixture skin;
+    skin.writeImage("Screens/fullgps_off.png", {100, 60});
+    const ToolRun run = RunTool({"check", skin.skinFile()});
+    EXPECT_EQ(run.code, 0) << run.out;
+}
+
+TEST(Check, AnUnreadableSkinIsAnErrorNotAProblemList)
+{
+    SkinFixture skin;
+    const ToolRun run = RunTool({"check", skin.folder() + "Screens"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.err.contains("the folder holds no skin.xml")) << run.err;
+    EXPECT_TRUE(run.out.isEmpty());
+}

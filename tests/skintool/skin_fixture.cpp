@@ -1,0 +1,89 @@
+#include "skin_fixture.h"
+
+#include "document/element_path.h"
+#include "document/screen_catalogue.h"
+#include "skintool/skin_tool.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTextStream>
+
+ToolRun RunTool(const QStringList &arguments)
+{
+    ToolRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    ToolOutput io{out, err};
+    run.code = SkinTool().run(QStringList{SkinTool::programName()} + arguments, io);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+SkinFixture::SkinFixture()
+{
+    m_document.loadFromText("<SKIN/>", nullptr);
+    ScreenCatalogue catalogue;
+    for (ImageSet set : {ImageSet::Off, ImageSet::Down}) {
+        catalogue.setImageSet(set);
+        for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs())
+            writeImage(ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile);
+        writeImage(ScreenCatalogue::screenFolder() + catalogue.menuImageFiles().first(), {60, 10});
+    }
+    for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs()) {
+        set(entry.path + QStringLiteral("_WIDTH"), QString::number(kImageSize.width()));
+        set(entry.path + QStringLiteral("_HEIGHT"), QString::number(kImageSize.height()));
+    }
+    write();
+}
+
+void SkinFixture::set(const QString &path, const QString &text)
+{
+    const int last = path.lastIndexOf(QLatin1Char('_'));
+    WriteChildText(FindElement(m_document, path.left(last)), path.mid(last + 1), text);
+}
+
+void SkinFixture::write()
+{
+    QString error;
+    if (!m_document.save(skinFile(), &error))
+        qFatal("%s", qPrintable(error));
+}
+
+QByteArray SkinFixture::fileBytes() const
+{
+    return FileBytes(skinFile());
+}
+
+void SkinFixture::writeImage(const QString &relative, const QSize &size) const
+{
+    const QString file = folder() + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    image.save(file);
+}
+
+QString CopySampleSkin(const QTemporaryDir &dir)
+{
+    const QString source = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample");
+    if (!QFileInfo::exists(source + QStringLiteral("/skin.xml")))
+        return {};
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = dir.path() + QLatin1Char('/') + QDir(source).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+    return dir.path() + QStringLiteral("/skin.xml");
+}
+
+QByteArray FileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

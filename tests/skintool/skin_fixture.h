@@ -1,0 +1,60 @@
+#pragma once
+
+#include "document/skin_document.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <ostream>
+
+// Lets failure messages stream Qt strings.
+inline std::ostream &operator<<(std::ostream &os, const QString &text)
+{
+    return os << text.toStdString();
+}
+
+// What one run of the tool printed and returned.
+struct ToolRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs fennick-skin in-process with `arguments` after the program name.
+ToolRun RunTool(const QStringList &arguments);
+
+// A small skin with nothing wrong in it, in a temporary folder: every
+// catalogue image of both sets, each kImageSize, and every section of the
+// catalogue stating that size. Tests add objects or break something, then
+// write().
+class SkinFixture
+{
+public:
+    static constexpr QSize kImageSize{80, 48};
+
+    SkinFixture();
+
+    QString folder() const { return m_dir.path() + QLatin1Char('/'); }
+    QString skinFile() const { return folder() + QStringLiteral("skin.xml"); }
+    SkinDocument &document() { return m_document; }
+    // Sets the text of the element at `path`, creating it.
+    void set(const QString &path, const QString &text);
+    void write();
+    QByteArray fileBytes() const;
+
+    // Writes a PNG of `size` at a skin-relative path ("Screens/main_off.png").
+    void writeImage(const QString &relative, const QSize &size = kImageSize) const;
+
+private:
+    QTemporaryDir m_dir;
+    SkinDocument m_document;
+};
+
+// Copies the bundled sample skin into `dir`; returns its skin.xml, or an
+// empty string when the sample is not there.
+QString CopySampleSkin(const QTemporaryDir &dir);
+
+QByteArray FileBytes(const QString &fileName);
