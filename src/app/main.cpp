@@ -33,5 +33,9 @@ int main(int argc, char **argv)
 
     TCodeForm codeForm;
     codeForm.show();
+    // A skin named on the command line opens as if chosen in File > Open > Skin.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        codeForm.openSkin(arguments.at(1));
     return app.exec();
 }

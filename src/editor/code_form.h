@@ -1,21 +1,97 @@
 #pragma once
 
-#include "document/screen_catalogue.h"
-#include "document/skin_document.h"
+#include "editor/editor_session.h"
+#include "editor/screen_loader.h"
 
 #include <QMainWindow>
+#include <memory>
 
-// The main window: menu, work area and the two dock sites.
+class QAction;
+class QLabel;
+class QMenu;
+class TCSIcon;
+class TCSPanel;
+class TWorkArea;
+class ObjectEdits;
+
+// The main window: the menu, the work area showing one screen of the open
+// skin at its natural size, and the dock sites of the two tool windows. The
+// work itself is done by the collaborators it owns (loader, edits, switching,
+// templates); this class wires them to menus, keys and mouse events.
 class TCodeForm : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit TCodeForm(QWidget *parent = nullptr);
+    ~TCodeForm() override;
 
-    static QString editorVersion() { return QStringLiteral("V0.601"); }
+    EditorSession &session() { return m_session; }
+    EditorState &state() { return m_session.state; }
+    SkinDocument &TempXML() { return m_session.TempXML; }
+    SkinDocument &OrgXML() { return m_session.OrgXML; }
+    ScreenCatalogue &catalogue() { return m_session.catalogue; }
+    TWorkArea *workArea() const { return m_workArea; }
+    QString shownScreenKey() const { return m_session.shown.key; }
+    QString shownSectionPath() const { return m_session.shown.sectionPath; }
+    const QImage &backgroundImage() const { return m_session.shown.picture; }
+    void setToolWindowLink(ToolWindowLink *link) { m_session.setToolWindowLink(link); }
 
-    SkinDocument OrgXML;
-    SkinDocument TempXML;
-    ScreenCatalogue catalogue;
+    // File menu. openSkin is OpenClick after the file was chosen; it returns
+    // false when the skin was not opened (and then nothing has changed).
+    void OpenClick();
+    bool openSkin(const QString &fileName);
+    bool Save1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+    // The working copy differs from the file on disk.
+    bool hasUnsavedEdits() const;
+
+    // Template menu.
+    void ExportClick();
+    void ImportClick();
+
+    // Shows the screen of a thumbnail ("Screen_3", "Dialog_12") and clears the selection.
+    void SaveState(const QString &thumbnailKey);
+    // Rebuilds the screen of the current thumbnail from the working copy.
+    void ReloadScreen();
+    void CheckImageSize();
+
+    void ApplyObjectEdit(TCSPanel *object);
+    void ApplyPictureEdit(TCSIcon *picture);
+
+    // The selection handlers every skin object reports its mouse to.
+    void ControlMouseDown(QWidget *sender);
+    void ControlMouseMoveObject(QWidget *sender);
+    void ControlMouseUp(QWidget *sender);
+
+    QAction *objectBarVisibleAction() const { return m_objectBarVisible; }
+    QAction *navigationBarVisibleAction() const { return m_navigationBarVisible; }
+
+signals:
+    void workspaceSettingsRequested();
+    void objectBarVisibleClicked(bool visible);
+    void navigationBarVisibleClicked(bool visible);
+    // A skin was opened and the home screen is on show (layout may follow).
+    void skinOpened();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createMenus();
+    void setBackground(const QImage &picture);
+    void loadShownScreen(const QStringList &catalogueList);
+    ScreenLoader::Handlers loaderHandlers();
+    void reportError(const QString &text);
+    void updateCaption();
+
+    EditorSession m_session;
+    std::unique_ptr<ObjectEdits> m_edits;
+    TWorkArea *m_workArea = nullptr;
+    QLabel *m_splash = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_objectBarVisible = nullptr;
+    QAction *m_navigationBarVisible = nullptr;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <Qt>
+
+struct EditorSession;
+class QWidget;
+class TCSIcon;
+class TCSPanel;
+
+// How a selected object's geometry reaches the working copy: the arrow-key
+// nudge and the two apply operations that copy an object's bounds into its
+// element.
+class ObjectEdits
+{
+public:
+    explicit ObjectEdits(EditorSession &session) : m_session(session) {}
+
+    // Moves the current object by one arrow key (1 pixel, 5 with Shift alone),
+    // kept inside the background image, and writes it. Returns true when the
+    // key was an arrow and has been used.
+    bool nudge(int key, Qt::KeyboardModifiers modifiers);
+
+    void ApplyObjectEdit(TCSPanel *object);
+    void ApplyPictureEdit(TCSIcon *picture);
+
+private:
+    bool moveWithinImage(QWidget *object, int key, Qt::KeyboardModifiers modifiers) const;
+
+    EditorSession &m_session;
+};

@@ -1,0 +1,293 @@
+#include "screen_loader.h"
+
+#include "document/element_path.h"
+#include "document/value_format.h"
+#include "editor/editor_session.h"
+#include "objects/tcs_button.h"
+#include "objects/tcs_icon.h"
+#include "objects/tcs_label.h"
+#include "objects/tcs_label2.h"
+#include "objects/tcs_menu.h"
+#include "objects/tcs_mixer.h"
+#include "objects/tcs_mixer_label.h"
+#include "objects/tcs_shape.h"
+#include "objects/work_area.h"
+#include "preview/mixer_slider_count.h"
+#include "preview/sample_text.h"
+#include "preview/screen_variant_filter.h"
+
+#include <QColor>
+
+namespace {
+
+QString lastPiece(const QString &path)
+{
+    return SplitPath(QLatin1Char('_'), path).constLast();
+}
+
+// A route-guidance area's geometry element, read only when the element names it.
+int routeValue(pugi::xml_node element, const QString &name)
+{
+    if (!MentionsName(element, name))
+        return 0;
+    return ParseInteger(ElementText(element.child(name.toUtf8().constData())));
+}
+
+} // namespace
+
+ScreenLoader::ScreenLoader(EditorSession &session, TWorkArea &workArea, Handlers handlers)
+    : m_session(session)
+    , m_workArea(workArea)
+    , m_handlers(std::move(handlers))
+{
+}
+
+template <typename Object>
+void ScreenLoader::wire(Object *object) const
+{
+    object->OnMouseDown = m_handlers.down;
+    object->OnMouseMove = m_handlers.move;
+    object->OnMouseUp = m_handlers.up;
+}
+
+void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &catalogueList)
+{
+    EditorState &state = m_session.state;
+    m_workArea.clearObjects();
+    state.mainMenuStrip = nullptr;
+    m_buttonNumber = 1;
+    m_labelNumber = 1;
+    m_iconCounter = 0;
+
+    QStringList objects = ListScreenObjects(m_session.TempXML, screenPath);
+    QStringList pictureBoxes;
+    for (auto it = objects.begin(); it != objects.end();) {
+        if (it->contains(QLatin1String("PICTUREBOXES"))) {
+            pictureBoxes.append(*it);
+            it = objects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    state.screenObjectPaths = objects;
+
+    const ScreenCatalogue &catalogue = m_session.catalogue;
+    if (!catalogueList.isEmpty() && screenPath == catalogueList.constFirst()
+        && !screenPath.contains(QLatin1String("DIALOGS")))
+        LoadPictures(QStringLiteral("Logo_"), catalogue.logoPaths(), false, state.currentSkinFolder,
+                     &catalogue.logoImageFiles());
+    LoadButtons(objects);
+    LoadLabels(objects);
+
+    ToolWindowLink &tools = m_session.toolWindows();
+    const ObjectFilters filters = tools.filters();
+    if (!filters.buttons)
+        tools.applyObjectFilter(false, QStringLiteral("CheckButtons"), QStringLiteral("_Label"));
+    if (!filters.buttonFonts)
+        tools.applyObjectFilter(false, QStringLiteral("CheckButtonFont"), QString());
+
+    const QString &key = m_session.shown.key;
+    if (key == QLatin1String("Screen_0")) {
+        LoadPictures(QStringLiteral("Icon_"), pictureBoxes, true, state.currentSkinFolder,
+                     &catalogue.phoneIconFiles());
+        tools.checkMenuClick();
+    } else if (key == QLatin1String("Screen_10")) {
+        LoadPictures(QStringLiteral("Icon_"), pictureBoxes, true, QString(), nullptr);
+    }
+}
+
+void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths, bool isIcon,
+                                const QString &folder, const QStringList *candidates)
+{
+    const bool iconsShown = m_session.toolWindows().filters().icons;
+    for (int k = 0; k < paths.size(); ++k) {
+        auto *picture = new TCSIcon(&m_workArea);
+        m_session.state.currentObject = picture;
+        picture->setObjectName(prefix + QString::number(k));
+        // The k-th picture takes the k-th candidate, or the next one that
+        // exists; past the end of the list it stays empty.
+        for (int c = k; candidates && c < candidates->size(); ++c)
+            if (picture->loadSkinPicture(folder, candidates->at(c)) && picture->picture().height() > 0)
+                break;
+        picture->Hint = picture->objectName();
+        picture->XPath = paths[k];
+        picture->XMLDoc = &m_session.TempXML;
+        picture->IsImage = true;
+        picture->IsIcon = isIcon;
+        picture->show();
+        picture->ReadGeometry();
+        if (isIcon)
+            picture->setVisible(iconsShown);
+        picture->raise();
+        wire(picture);
+    }
+}
+
+void ScreenLoader::LoadButtons(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (path.contains(QLatin1String("MIXER")) && path.contains(QLatin1String("SLIDERS")))
+            LoadMixerSliders(MixerSliderCount(m_session.shown.sectionPath), path);
+        if (!path.contains(QLatin1String("BUTTONS")))
+            continue;
+        const pugi::xml_node element = FindElement(m_session.TempXML, path);
+        if (HiddenOnScreen(SerializedXml(element), m_session.shown.key))
+            continue;
+        if (!MentionsName(element, QStringLiteral("X")))
+            continue;
+        if (path.contains(QLatin1String("SECONDARY")))
+            createRouteAreas(path);
+        else if (!path.contains(QLatin1String("MAIN_MENU")))
+            createButton(path);
+    }
+}
+
+void ScreenLoader::createButton(const QString &path)
+{
+    const ObjectFilters filters = m_session.toolWindows().filters();
+    auto *button = new TCSButton(&m_workArea);
+    m_session.state.currentObject = button;
+    button->setObjectName(QStringLiteral("Button_") + QString::number(m_buttonNumber));
+    button->setButtonText(QString());
+    const QString name = lastPiece(path);
+    const QString sample = SampleText(name, m_session.shown.key, m_session.clock);
+    button->Hint = name;
+    button->HelpKeyWord = path;
+    button->Shape->setPenMode(QPainter::RasterOp_SourceAndNotDestination);
+    button->setEnabled(true);
+    button->show();
+    button->XMLDoc = &m_session.TempXML;
+    button->XPath = path;
+    ++m_buttonNumber;
+    button->ReadFromElement();
+    if (button->textEnable())
+        button->setButtonText(sample);
+    if (button->Icon1->IsIcon) {
+        const QStringList &icons = m_session.catalogue.buttonIconFiles();
+        // A seventh icon-bearing button finds no file left and shows no picture.
+        if (m_iconCounter < icons.size())
+            button->Icon1->loadSkinPicture(m_session.state.currentSkinFolder, icons[m_iconCounter]);
+        ++m_iconCounter;
+    }
+    wire(button);
+    button->show();
+    button->setIconEnable(filters.icons);
+    button->setShapeVisible(filters.buttons);
+    button->Label1->setVisible(filters.buttonFonts);
+}
+
+void ScreenLoader::createRouteAreas(const QString &path)
+{
+    static const char *const kAreas[2][5] = {
+        {"TURNBYTURNMAP", "TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH", "TURNBYTURNMAPHEIGHT"},
+        {"TURNBYTURNLISTVIEW", "TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY", "TURNBYTURNLISTVIEWWIDTH",
+         "TURNBYTURNLISTVIEWHEIGHT"},
+    };
+    const ObjectFilters filters = m_session.toolWindows().filters();
+    const pugi::xml_node element = FindElement(m_session.TempXML, path);
+    for (const auto &area : kAreas) {
+        auto *button = new TCSButton(&m_workArea);
+        m_session.state.currentObject = button;
+        button->setObjectName(QStringLiteral("Button_") + QString::number(m_buttonNumber));
+        ++m_buttonNumber;
+        button->Hint = QString::fromLatin1(area[0]);
+        button->HelpKeyWord = path;
+        button->setGeometry(routeValue(element, QString::fromLatin1(area[1])),
+                            routeValue(element, QString::fromLatin1(area[2])),
+                            routeValue(element, QString::fromLatin1(area[3])),
+                            routeValue(element, QString::fromLatin1(area[4])));
+        button->Shape->setPenMode(QPainter::RasterOp_SourceXorDestination);
+        button->Shape->setPenColor(Qt::blue);
+        button->setEnabled(true);
+        button->show();
+        button->XPath = path;
+        button->setShapeVisible(filters.buttons);
+        button->Label1->setVisible(filters.buttonFonts);
+    }
+}
+
+void ScreenLoader::LoadLabels(const QStringList &paths)
+{
+    const ObjectFilters filters = m_session.toolWindows().filters();
+    for (const QString &path : paths) {
+        if (path.contains(QLatin1String("MIXER"))) {
+            if (path.contains(QLatin1String("LABELS")))
+                LoadMixerLabels(MixerSliderCount(m_session.shown.sectionPath), path);
+            continue;
+        }
+        if (!path.contains(QLatin1String("LABELS")))
+            continue;
+        const pugi::xml_node element = FindElement(m_session.TempXML, path);
+        if (HiddenOnScreen(path, m_session.shown.key))
+            continue;
+        if (!MentionsName(element, QStringLiteral("X")) || path.contains(QLatin1String("MAIN_MENU")))
+            continue;
+        if (filters.buttonFonts) {
+            const QString sample = SampleText(lastPiece(path), m_session.shown.key, m_session.clock);
+            auto *label = new TCSLabel2(&m_workArea);
+            const QString number = QString::number(m_labelNumber);
+            label->HelpKeyWord = QStringLiteral("Label_") + number;
+            label->setObjectName(QStringLiteral("Label_") + number + QStringLiteral("_Label"));
+            label->setLabelText(sample);
+            label->XMLDoc = &m_session.TempXML;
+            label->XPath = path;
+            label->show();
+            ++m_labelNumber;
+            label->ReadFromElement();
+            wire(label);
+            label->setShapeVisible(filters.labels);
+            label->setTextEnable(filters.labelFonts);
+            label->raise();
+            continue;
+        }
+        ++m_labelNumber;
+    }
+}
+
+void ScreenLoader::LoadMixerSliders(int count, const QString &path)
+{
+    const pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
+    if (!MentionsName(section, QStringLiteral("MIXERSPACE")))
+        return;
+    auto *row = new TCSMixer(&m_workArea);
+    row->XPath = path;
+    row->XMLDoc = &m_session.TempXML;
+    row->show();
+    row->ReadRow();
+    row->ApplySliderCount(count);
+    wire(row);
+}
+
+void ScreenLoader::LoadMixerLabels(int count, const QString &path)
+{
+    const pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
+    if (!MentionsName(section, QStringLiteral("MIXERSPACE")) || ElementText(section.child("MIXERSPACE")).isEmpty())
+        return;
+    auto *row = new TCSMixerLabel(&m_workArea);
+    row->XPath = path;
+    row->XMLDoc = &m_session.TempXML;
+    row->show();
+    row->ReadRow();
+    row->ApplySliderCount(count);
+    wire(row);
+}
+
+void ScreenLoader::LoadMainMenu(const QString &prefix)
+{
+    const ObjectFilters filters = m_session.toolWindows().filters();
+    auto *strip = new TCSMenu(&m_workArea);
+    m_session.state.mainMenuStrip = strip;
+    strip->setEnabled(filters.menu);
+    strip->XPath = QStringLiteral("SCREENS_MAIN_MENU");
+    strip->ButtonPath = QStringLiteral("SCREENS_MAIN_MENU_BUTTONS");
+    strip->XMLDoc = &m_session.TempXML;
+    strip->setObjectName(prefix + QStringLiteral("1"));
+    wire(strip);
+    strip->ReadMenu();
+    strip->ButtonImage->loadSkinPicture(m_session.state.currentSkinFolder,
+                                        ScreenCatalogue::menuFolder() + m_session.catalogue.menuImageFiles().constFirst());
+    strip->Hint = QStringLiteral("MENU");
+    strip->HelpKeyWord = QStringLiteral("SCREENS_MAIN_MENU");
+    strip->setVisible(filters.menu);
+    strip->raise();
+}

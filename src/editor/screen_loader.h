@@ -1,0 +1,56 @@
+#pragma once
+
+#include "objects/mouse_handlers.h"
+
+#include <QString>
+#include <QStringList>
+
+struct EditorSession;
+class TWorkArea;
+class TCSIcon;
+class TCSMenu;
+
+// Builds the live objects of one screen or dialog section on the work area,
+// from the working copy, over the background the caller has already shown.
+// Objects are named, bound to their elements, read, given sample texts,
+// filtered for the screen variant and for the object tool window's boxes,
+// and wired to the editor's mouse handlers.
+class ScreenLoader
+{
+public:
+    struct Handlers
+    {
+        MouseButtonHandler down;
+        MouseMoveHandler move;
+        MouseButtonHandler up;
+    };
+
+    ScreenLoader(EditorSession &session, TWorkArea &workArea, Handlers handlers);
+
+    // Replaces every object on the work area by those of `screenPath`. The
+    // catalogue list is the screen or dialog path list the section came from.
+    // A malformed value stops the load with SkinError; the objects made so
+    // far stay.
+    void LoadScreen(const QString &screenPath, const QStringList &catalogueList);
+    // Builds the home screen's menu strip, topmost.
+    void LoadMainMenu(const QString &prefix);
+
+private:
+    void LoadPictures(const QString &prefix, const QStringList &paths, bool isIcon, const QString &folder,
+                      const QStringList *candidates);
+    void LoadButtons(const QStringList &paths);
+    void LoadLabels(const QStringList &paths);
+    void LoadMixerSliders(int count, const QString &path);
+    void LoadMixerLabels(int count, const QString &path);
+    void createButton(const QString &path);
+    void createRouteAreas(const QString &path);
+    template <typename Object>
+    void wire(Object *object) const;
+
+    EditorSession &m_session;
+    TWorkArea &m_workArea;
+    Handlers m_handlers;
+    int m_buttonNumber = 1;
+    int m_labelNumber = 1;
+    int m_iconCounter = 0;
+};
