@@ -137,16 +137,16 @@ void TCSButton::setIconY(int value) { Icon1->move(Icon1->x(), value - y()); }
 // Without a picture the icon box keeps the size it was given, and that size is
 // what is shown and written back.
 int TCSButton::iconWidth() const { return Icon1->hasPicture() ? Icon1->picture().width() : Icon1->width(); }
-void TCSButton::setIconWidth(int value) { Icon1->resize(value, Icon1->height()); }
+void TCSButton::setIconWidth(int value) { Icon1->setBoxSize(QSize(value, Icon1->height())); }
 int TCSButton::iconHeight() const { return Icon1->hasPicture() ? Icon1->picture().height() : Icon1->height(); }
-void TCSButton::setIconHeight(int value) { Icon1->resize(Icon1->width(), value); }
+void TCSButton::setIconHeight(int value) { Icon1->setBoxSize(QSize(Icon1->width(), value)); }
 
 QPixmap TCSButton::image() const { return ButtonImage->picture(); }
 void TCSButton::setImage(const QPixmap &picture) { ButtonImage->setPicture(picture); }
 int TCSButton::imageWidth() const { return ButtonImage->width(); }
-void TCSButton::setImageWidth(int value) { ButtonImage->resize(value, ButtonImage->height()); }
+void TCSButton::setImageWidth(int value) { ButtonImage->setBoxSize(QSize(value, ButtonImage->height())); }
 int TCSButton::imageHeight() const { return ButtonImage->height(); }
-void TCSButton::setImageHeight(int value) { ButtonImage->resize(ButtonImage->width(), value); }
+void TCSButton::setImageHeight(int value) { ButtonImage->setBoxSize(QSize(ButtonImage->width(), value)); }
 int TCSButton::imageX() const { return ButtonImage->x(); }
 void TCSButton::setImageX(int value) { ButtonImage->move(value, ButtonImage->y()); }
 int TCSButton::imageY() const { return ButtonImage->y(); }

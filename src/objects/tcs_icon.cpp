@@ -62,6 +62,11 @@ void TCSIcon::setAutoSize(bool on)
         resize(m_picture.size());
 }
 
+void TCSIcon::setBoxSize(QSize size)
+{
+    resize(m_autoSize && !m_picture.isNull() ? m_picture.size() : size);
+}
+
 bool TCSIcon::loadPicture(const QString &fileName, QString *error)
 {
     QImageReader reader(fileName);

@@ -56,6 +56,9 @@ public:
     bool hasPicture() const { return !m_picture.isNull(); }
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
+    // Resizes, except that an auto-sizing picture keeps its picture's size
+    // (visible or not).
+    void setBoxSize(QSize size);
 
     // Loads a picture file. A file that cannot be decoded leaves the old
     // picture and returns false with a message naming the file.

@@ -80,9 +80,9 @@ QList<TCSButton *> TCSMenu::buttons() const
 QPixmap TCSMenu::image() const { return ButtonImage->picture(); }
 void TCSMenu::setImage(const QPixmap &picture) { ButtonImage->setPicture(picture); }
 int TCSMenu::imageWidth() const { return ButtonImage->width(); }
-void TCSMenu::setImageWidth(int value) { ButtonImage->resize(value, ButtonImage->height()); }
+void TCSMenu::setImageWidth(int value) { ButtonImage->setBoxSize(QSize(value, ButtonImage->height())); }
 int TCSMenu::imageHeight() const { return ButtonImage->height(); }
-void TCSMenu::setImageHeight(int value) { ButtonImage->resize(ButtonImage->width(), value); }
+void TCSMenu::setImageHeight(int value) { ButtonImage->setBoxSize(QSize(ButtonImage->width(), value)); }
 int TCSMenu::imageX() const { return ButtonImage->x(); }
 void TCSMenu::setImageX(int value) { ButtonImage->move(value, ButtonImage->y()); }
 int TCSMenu::imageY() const { return ButtonImage->y(); }
