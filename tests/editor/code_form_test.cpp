@@ -1,0 +1,348 @@
+#include "document/element_path.h"
+#include "editor/code_form.h"
+#include "fixture_skin.h"
+#include "objects/tcs_button.h"
+#include "objects/tcs_icon.h"
+#include "objects/tcs_label2.h"
+#include "objects/tcs_menu.h"
+#include "objects/work_area.h"
+#include "qt_printers.h"
+#include "scripted_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CodeFormTest : public ::testing::Test
+{
+protected:
+    CodeFormTest()
+        : skin(HomeAndRadioSkin())
+    {
+        addImages(skin);
+    }
+
+    static void addImages(FixtureSkin &target)
+    {
+        target.addImage("Screens/main_off.png", {800, 480});
+        target.addImage("Screens/radio_off.png", {800, 480});
+        target.addImage("Screens/menu_off.png", {800, 80});
+        target.addImage("Dialogs/exit_off.png", {400, 240});
+        target.addImage("Logo.Png", {100, 40});
+        target.addImage("phoneicons/headset.png", {24, 24});
+        target.addImage("icons/media.png", {32, 32});
+    }
+
+    void open()
+    {
+        ASSERT_TRUE(form.openSkin(skin.skinFile())) << prompts.messages.join("\n").toStdString();
+    }
+
+    template <typename T = QWidget>
+    T *object(const QString &name) const
+    {
+        return form.workArea()->findChild<T *>(name);
+    }
+
+    QString text(const QString &path) { return ElementText(FindElement(form.TempXML(), path)); }
+
+    void select(QWidget *object)
+    {
+        ASSERT_NE(object, nullptr);
+        form.ControlMouseDown(object);
+        form.ControlMouseUp(object);
+    }
+
+    ScriptedPrompts prompts;
+    FixtureSkin skin;
+    TCodeForm form;
+};
+
+} // namespace
+
+TEST_F(CodeFormTest, OpeningShowsTheHomeScreenWithItsObjects)
+{
+    EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601");
+    open();
+    EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601 - " + QFileInfo(skin.skinFile()).absoluteFilePath());
+    EXPECT_EQ(form.shownScreenKey(), "Screen_0");
+    EXPECT_EQ(form.shownSectionPath(), "SCREENS_MAIN");
+    EXPECT_EQ(form.backgroundImage().size(), QSize(800, 480));
+
+    const struct
+    {
+        const char *name;
+        const char *path;
+        QRect geometry;
+    } objects[] = {
+        {"Logo_0", "SCREENS_MAIN_LOGO", {10, 10, 100, 40}},
+        {"Button_1", "SCREENS_MAIN_BUTTONS_BUTTON1", {100, 100, 120, 50}},
+        {"Button_2", "SCREENS_MAIN_BUTTONS_BUTTON2", {300, 100, 120, 50}},
+        {"Label_1_Label", "SCREENS_MAIN_LABELS_MAINTITLE", {300, 20, 200, 30}},
+        {"Icon_0", "SCREENS_MAIN_PICTUREBOXES_PICTURE1", {700, 10, 24, 24}},
+        {"Menu_1", "SCREENS_MAIN_MENU", {0, 400, 800, 80}},
+    };
+    for (const auto &o : objects) {
+        QWidget *widget = object(o.name);
+        ASSERT_NE(widget, nullptr) << o.name;
+        EXPECT_EQ(widget->geometry(), o.geometry) << o.name;
+        EXPECT_EQ(widget->property("XPath").toString(), o.path) << o.name;
+    }
+    EXPECT_EQ(object<TCSButton>("Button_1")->buttonText(), "PLAYLIST");
+    EXPECT_EQ(object<TCSButton>("Button_2")->buttonText(), "MUSIC");
+    EXPECT_EQ(object<TCSLabel2>("Label_1_Label")->labelText(), "FENNICK V0.60");
+    EXPECT_TRUE(object<TCSIcon>("Logo_0")->hasPicture());
+    EXPECT_TRUE(object<TCSButton>("Button_1")->Icon1->hasPicture());
+    EXPECT_FALSE(object<TCSButton>("Button_2")->Icon1->hasPicture());
+    EXPECT_EQ(form.state().currentObject, object("Icon_0"));
+    EXPECT_EQ(form.state().mainMenuStrip, object("Menu_1"));
+    EXPECT_FALSE(form.state().screenObjectPaths.join(',').contains("PICTUREBOXES"));
+    // The menu strip's own buttons are not objects of the screen.
+    EXPECT_EQ(object<TCSMenu>("Menu_1")->buttons().size(), 1);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(CodeFormTest, ArrowKeysMoveTheSelectedObjectWithinTheImage)
+{
+    open();
+    const struct
+    {
+        int startX, startY;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int x, y;
+    } cases[] = {
+        {100, 100, Qt::Key_Right, Qt::NoModifier, 101, 100},
+        {100, 100, Qt::Key_Right, Qt::ShiftModifier, 105, 100},
+        {100, 100, Qt::Key_Left, Qt::ControlModifier, 99, 100},
+        {100, 100, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier, 100, 101},
+        {677, 100, Qt::Key_Right, Qt::ShiftModifier, 680, 100},
+        {100, 2, Qt::Key_Up, Qt::ShiftModifier, 100, 0},
+        {2, 100, Qt::Key_Left, Qt::ShiftModifier, 0, 100},
+        {100, 428, Qt::Key_Down, Qt::ShiftModifier, 100, 430},
+    };
+    auto *button = object<TCSButton>("Button_1");
+    select(button);
+    for (const auto &c : cases) {
+        button->move(c.startX, c.startY);
+        QTest::keyClick(&form, c.key, c.modifiers);
+        EXPECT_EQ(button->pos(), QPoint(c.x, c.y)) << c.startX << "," << c.startY << " key " << c.key;
+        EXPECT_EQ(text("SCREENS_MAIN_BUTTONS_BUTTON1_X"), QString::number(c.x));
+        EXPECT_EQ(text("SCREENS_MAIN_BUTTONS_BUTTON1_Y"), QString::number(c.y));
+    }
+}
+
+TEST_F(CodeFormTest, PicturesMoveWithTheArrowKeysAndWriteTheirBoundElement)
+{
+    open();
+    select(object("Icon_0"));
+    QTest::keyClick(&form, Qt::Key_Left);
+    EXPECT_EQ(text("SCREENS_MAIN_PICTUREBOXES_PICTURE1_ICONX"), "699");
+    select(object("Logo_0"));
+    QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(text("SCREENS_MAIN_LOGO_Y"), "15");
+}
+
+TEST_F(CodeFormTest, KeysWithNothingSelectedAreDiscarded)
+{
+    open();
+    form.SaveState("Screen_0");
+    ASSERT_EQ(form.state().currentObject, nullptr);
+    const QByteArray before = form.TempXML().toBytes();
+    QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_EQ(form.TempXML().toBytes(), before);
+}
+
+TEST_F(CodeFormTest, ADragWritesTheButtonOnRelease)
+{
+    open();
+    auto *button = object<TCSButton>("Button_2");
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(button, QPoint(25, 15));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(25, 15));
+    EXPECT_EQ(form.state().currentObject, button);
+    EXPECT_EQ(text("SCREENS_MAIN_BUTTONS_BUTTON2_X"), "320");
+    EXPECT_EQ(text("SCREENS_MAIN_BUTTONS_BUTTON2_Y"), "110");
+}
+
+TEST_F(CodeFormTest, SaveWritesTheWorkingCopyAndSaveAsMovesTheCaption)
+{
+    open();
+    select(object("Button_1"));
+    QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_TRUE(form.hasUnsavedEdits());
+    ASSERT_TRUE(form.Save1Click());
+    EXPECT_FALSE(form.hasUnsavedEdits());
+    EXPECT_TRUE(skin.skinText().contains("<X>101</X>"));
+
+    QTemporaryDir other;
+    const QString copy = other.filePath("skin.xml");
+    prompts.fileNames.push_back(copy);
+    form.SaveAs1Click();
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(form.windowTitle().endsWith(copy));
+    EXPECT_EQ(form.state().currentSkinFolder, QFileInfo(skin.skinFile()).absolutePath() + "/");
+    form.SaveState("Screen_0");
+    EXPECT_TRUE(object<TCSIcon>("Logo_0")->hasPicture());
+}
+
+TEST_F(CodeFormTest, AFailedSaveReportsAndKeepsTheWindowOpenOnExit)
+{
+    open();
+    select(object("Button_1"));
+    QTest::keyClick(&form, Qt::Key_Right);
+    QDir(skin.folder()).removeRecursively();
+    EXPECT_FALSE(form.Save1Click());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("skin.xml"));
+
+    prompts.answers.push_back(QMessageBox::Yes);
+    form.show();
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(prompts.questions.last(), "Torvane Exiting...Would you Like to save your work?");
+    prompts.answers.push_back(QMessageBox::No);
+    EXPECT_TRUE(form.close());
+}
+
+TEST_F(CodeFormTest, ExitAsksOnlyWithASkinOpen)
+{
+    form.show();
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    open();
+    form.show();
+    prompts.answers.push_back(QMessageBox::No);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(prompts.questions.size(), 1);
+}
+
+TEST_F(CodeFormTest, ASkinThatCannotBeParsedLeavesEverythingAsItWas)
+{
+    open();
+    select(object("Button_1"));
+    QTest::keyClick(&form, Qt::Key_Right);
+    form.SaveState("Screen_8");
+    const QByteArray working = form.TempXML().toBytes();
+    const QString caption = form.windowTitle();
+    const EditorState before = form.state();
+
+    FixtureSkin broken("<SKIN>\n<SCREENS>\n<MAIN></MAN>\n</SCREENS>\n</SKIN>\n");
+    prompts.answers.push_back(QMessageBox::No); // do not save the edits first
+    EXPECT_FALSE(form.openSkin(broken.skinFile()));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(broken.skinFile()));
+    EXPECT_TRUE(prompts.messages[0].contains("line 3"));
+    EXPECT_EQ(form.TempXML().toBytes(), working);
+    EXPECT_EQ(form.windowTitle(), caption);
+    EXPECT_EQ(form.state().currentSkinFile, before.currentSkinFile);
+    EXPECT_EQ(form.state().currentSkinFolder, before.currentSkinFolder);
+    EXPECT_EQ(form.shownScreenKey(), "Screen_8");
+    EXPECT_NE(object("Button_1"), nullptr);
+}
+
+TEST_F(CodeFormTest, OpeningAnotherSkinAsksToSaveUnsavedEdits)
+{
+    const struct
+    {
+        QMessageBox::StandardButton answer;
+        bool opened;
+        bool saved;
+    } cases[] = {
+        {QMessageBox::Cancel, false, false},
+        {QMessageBox::No, true, false},
+        {QMessageBox::Yes, true, true},
+    };
+    for (const auto &c : cases) {
+        FixtureSkin first(HomeAndRadioSkin()), second(HomeAndRadioSkin());
+        addImages(first);
+        TCodeForm editor;
+        ASSERT_TRUE(editor.openSkin(first.skinFile()));
+        ASSERT_TRUE(editor.openSkin(second.skinFile())); // no edits: no question
+        EXPECT_TRUE(prompts.questions.isEmpty());
+        ASSERT_TRUE(editor.openSkin(first.skinFile()));
+        editor.ControlMouseDown(editor.workArea()->findChild<QWidget *>("Button_1"));
+        QTest::keyClick(&editor, Qt::Key_Right);
+
+        prompts.answers.push_back(c.answer);
+        EXPECT_EQ(editor.openSkin(second.skinFile()), c.opened);
+        EXPECT_EQ(prompts.questions.size(), 1);
+        EXPECT_EQ(editor.state().currentSkinFile == QFileInfo(second.skinFile()).absoluteFilePath(), c.opened);
+        EXPECT_EQ(first.skinText().contains("<X>101</X>"), c.saved);
+        prompts.questions.clear();
+    }
+}
+
+TEST_F(CodeFormTest, ReopeningTheOpenSkinKeepsItsUnsavedEdits)
+{
+    open();
+    select(object("Button_1"));
+    QTest::keyClick(&form, Qt::Key_Right);
+    open();
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_EQ(text("SCREENS_MAIN_BUTTONS_BUTTON1_X"), "101");
+    EXPECT_EQ(object("Button_1")->x(), 101);
+}
+
+TEST_F(CodeFormTest, TheSizeCheckAsksAndFixesOnlyOnYes)
+{
+    open();
+    prompts.answers.push_back(QMessageBox::No);
+    form.SaveState("Screen_8");
+    EXPECT_EQ(prompts.questions, QStringList({"Image Width is out of sync with XML Would you like me to Fix the XML?"}));
+    EXPECT_EQ(text("SCREENS_RADIO_WIDTH"), "0800");
+    EXPECT_EQ(form.state().currentObject, nullptr);
+
+    prompts.answers.push_back(QMessageBox::Yes);
+    form.SaveState("Screen_8");
+    EXPECT_EQ(text("SCREENS_RADIO_WIDTH"), "800");
+    EXPECT_EQ(text("SCREENS_RADIO_HEIGHT"), "480");
+    EXPECT_EQ(prompts.questions.size(), 2);
+}
+
+TEST_F(CodeFormTest, DialogsShowTheirObjectsWithoutALogo)
+{
+    open();
+    form.SaveState("Dialog_4");
+    EXPECT_EQ(form.backgroundImage().size(), QSize(400, 240));
+    EXPECT_EQ(object("Logo_0"), nullptr);
+    EXPECT_EQ(object("Menu_1"), nullptr);
+    ASSERT_NE(object("Button_1"), nullptr);
+    EXPECT_EQ(object("Button_1")->property("XPath").toString(), "DIALOGS_EXIT_BUTTONS_YES");
+}
+
+TEST_F(CodeFormTest, TemplatesCarryASectionToAnotherSkin)
+{
+    open();
+    form.SaveState("Screen_8");
+    object("Button_1")->move(40, 50);
+    form.ApplyObjectEdit(object<TCSPanel>("Button_1"));
+    QTemporaryDir templates;
+    const QString file = templates.filePath("radio.xlt");
+    prompts.fileNames.push_back(file);
+    form.ExportClick();
+    ASSERT_TRUE(QFile::exists(file));
+
+    FixtureSkin other(HomeAndRadioSkin());
+    addImages(other);
+    TCodeForm target;
+    ASSERT_TRUE(target.openSkin(other.skinFile()));
+    prompts.fileNames.push_back(file);
+    target.ImportClick();
+    EXPECT_EQ(ElementText(FindElement(target.TempXML(), "SCREENS_RADIO_BUTTONS_PRESET1_X")), "40");
+    // The screen on show is rebuilt from the changed document.
+    EXPECT_EQ(target.shownScreenKey(), "Screen_0");
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    QFile bad(templates.filePath("bad.xlt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\r\n<RADIO/>\r\n");
+    bad.close();
+    const QByteArray before = target.TempXML().toBytes();
+    prompts.fileNames.push_back(bad.fileName());
+    target.ImportClick();
+    EXPECT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(target.TempXML().toBytes(), before);
+}

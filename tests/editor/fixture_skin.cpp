@@ -1,0 +1,71 @@
+#include "fixture_skin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+FixtureSkin::FixtureSkin(const QByteArray &skinXml)
+{
+    QFile file(skinFile());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(skinXml);
+}
+
+void FixtureSkin::addImage(const QString &relative, QSize size)
+{
+    const QString path = m_dir.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(30, 40, 70));
+    image.save(path, "PNG");
+}
+
+QByteArray FixtureSkin::skinText() const
+{
+    QFile file(skinFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray HomeAndRadioSkin()
+{
+    return "<SKIN>\n"
+           "  <SCREENS>\n"
+           "    <MAIN>\n"
+           "      <WIDTH>800</WIDTH>\n"
+           "      <HEIGHT>480</HEIGHT>\n"
+           "      <LOGO><X>10</X><Y>10</Y><WIDTH>100</WIDTH><HEIGHT>40</HEIGHT></LOGO>\n"
+           "      <BUTTONS>\n"
+           "        <BUTTON1><X>100</X><Y>100</Y><WIDTH>120</WIDTH><HEIGHT>50</HEIGHT><ENABLETEXT>True</ENABLETEXT>"
+           "<ICONX>110</ICONX><ICONY>105</ICONY><ICONWIDTH>32</ICONWIDTH><ICONHEIGHT>32</ICONHEIGHT></BUTTON1>\n"
+           "        <BUTTON2><X>300</X><Y>100</Y><WIDTH>120</WIDTH><HEIGHT>50</HEIGHT></BUTTON2>\n"
+           "      </BUTTONS>\n"
+           "      <LABELS>\n"
+           "        <MAINTITLE><X>300</X><Y>20</Y><WIDTH>200</WIDTH><HEIGHT>30</HEIGHT></MAINTITLE>\n"
+           "      </LABELS>\n"
+           "      <PICTUREBOXES>\n"
+           "        <PICTURE1><ICONX>700</ICONX><ICONY>10</ICONY><X>700</X><Y>10</Y><WIDTH>24</WIDTH><HEIGHT>24</HEIGHT></PICTURE1>\n"
+           "      </PICTUREBOXES>\n"
+           "      <MENU>\n"
+           "        <X>0</X><Y>400</Y><WIDTH>800</WIDTH><HEIGHT>80</HEIGHT>\n"
+           "        <BUTTONS>\n"
+           "          <BUTTON1><X>10</X><Y>5</Y><WIDTH>100</WIDTH><HEIGHT>70</HEIGHT></BUTTON1>\n"
+           "        </BUTTONS>\n"
+           "      </MENU>\n"
+           "    </MAIN>\n"
+           "    <RADIO>\n"
+           "      <WIDTH>0800</WIDTH>\n"
+           "      <HEIGHT>480</HEIGHT>\n"
+           "      <BUTTONS>\n"
+           "        <PRESET1><X>20</X><Y>30</Y><WIDTH>60</WIDTH><HEIGHT>40</HEIGHT></PRESET1>\n"
+           "      </BUTTONS>\n"
+           "    </RADIO>\n"
+           "  </SCREENS>\n"
+           "  <DIALOGS>\n"
+           "    <EXIT>\n"
+           "      <WIDTH>400</WIDTH>\n"
+           "      <HEIGHT>240</HEIGHT>\n"
+           "      <BUTTONS><YES><X>10</X><Y>10</Y><WIDTH>80</WIDTH><HEIGHT>40</HEIGHT></YES></BUTTONS>\n"
+           "    </EXIT>\n"
+           "  </DIALOGS>\n"
+           "</SKIN>\n";
+}

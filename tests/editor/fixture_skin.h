@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+// A small skin folder written by a test: its skin.xml and background images
+// of chosen sizes, spelled the way a Windows-authored skin spells them.
+class FixtureSkin
+{
+public:
+    explicit FixtureSkin(const QByteArray &skinXml);
+
+    QString folder() const { return m_dir.path(); }
+    QString skinFile() const { return m_dir.filePath(QStringLiteral("skin.xml")); }
+    // Writes a flat-coloured PNG at `relative` ("Screens/main_off.png").
+    void addImage(const QString &relative, QSize size);
+    QByteArray skinText() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A home screen and a radio screen with a few objects of every kind the
+// loader builds there, and a dialog.
+QByteArray HomeAndRadioSkin();
