@@ -20,6 +20,13 @@ TCSIcon::TCSIcon(QWidget *parent)
     FollowEnabledForMouse(this);
 }
 
+TCSIcon::~TCSIcon()
+{
+    // Destroyed in the middle of its drag: do not leave the screen-wide cursor behind.
+    if (MouseBLeft)
+        ScreenCursor::restore();
+}
+
 bool TCSIcon::hasDocument() const
 {
     return XMLDoc && !XMLDoc->isEmpty();

@@ -31,6 +31,7 @@ class TCSIcon : public QWidget
 
 public:
     explicit TCSIcon(QWidget *parent = nullptr);
+    ~TCSIcon() override;
 
     QString Hint;
     QString HelpKeyWord;

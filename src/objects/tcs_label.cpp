@@ -95,8 +95,10 @@ void TCSLabel::setFontSize(int points)
     m_keptSize = points;
     if (points > 0)
         f.setPointSize(points);
-    else // the platform's default text height
-        f.setPointSizeF(QApplication::font().pointSizeF());
+    else if (const QFont platform = QApplication::font(); platform.pointSizeF() > 0)
+        f.setPointSizeF(platform.pointSizeF()); // the platform's default text height
+    else
+        f.setPixelSize(platform.pixelSize());
     setFont(f);
 }
 

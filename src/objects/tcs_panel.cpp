@@ -20,6 +20,10 @@ TCSPanel::TCSPanel(QWidget *parent)
 
 TCSPanel::~TCSPanel()
 {
+    // A panel destroyed in the middle of its drag must not leave the
+    // screen-wide cursor behind.
+    if (MouseBLeft)
+        ScreenCursor::restore();
     if (m_tabList)
         m_tabList->remove(this);
 }
@@ -83,11 +87,6 @@ bool TCSPanel::event(QEvent *event)
     if (event->type() == QEvent::ParentChange)
         joinParentTabOrder();
     return QWidget::event(event);
-}
-
-void TCSPanel::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
 }
 
 void TCSPanel::raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
