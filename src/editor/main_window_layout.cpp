@@ -1,0 +1,262 @@
+#include "main_window_layout.h"
+
+#include "editor/dock_site.h"
+#include "editor/editor_state.h"
+#include "editor/tool_window_docking.h"
+#include "objects/work_area.h"
+
+#include <QDockWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace {
+
+// Designed bounds of the window and its controls.
+constexpr QPoint kWindowPosition(91, 0);
+constexpr QSize kInitialClientSize(857, 429);
+constexpr QRect kImagePanelBounds(1, 2, 848, 422);
+constexpr QSize kImagePanelMinimum(848, 400);
+constexpr QRect kDockPanel1Bounds(847, 0, 0, 424);
+constexpr int kDockPanel1MinimumHeight = 424;
+constexpr QRect kDockPanel2Bounds(0, 408, 853, 0);
+constexpr int kDockPanel2MinimumWidth = 853;
+
+} // namespace
+
+MainWindowLayout::MainWindowLayout(QMainWindow &window, TWorkArea &workArea, EditorState &state)
+    : QObject(&window)
+    , m_window(window)
+    , m_workArea(workArea)
+    , m_state(state)
+    , m_client(new QWidget(&window))
+    , m_docking(std::make_unique<ToolWindowDocking>(window, *this))
+{
+    m_client->setObjectName(QStringLiteral("ClientArea"));
+    m_client->installEventFilter(this);
+
+    m_workArea.setParent(m_client);
+    m_workArea.setObjectName(QStringLiteral("ImagePanel"));
+    m_workArea.setMinimumSize(kImagePanelMinimum);
+    m_workArea.setGeometry(kImagePanelBounds);
+
+    DockPanel1 = new DockSite(QStringLiteral("DockPanel1"), m_client);
+    DockPanel1->setMinimumHeight(kDockPanel1MinimumHeight);
+    DockPanel1->setGeometry(kDockPanel1Bounds);
+    DockPanel1->setBackgroundRole(QPalette::Mid);
+    DockPanel1->setAutoFillBackground(true);
+    DockPanel2 = new DockSite(QStringLiteral("DockPanel2"), m_client);
+    DockPanel2->setMinimumWidth(kDockPanel2MinimumWidth);
+    DockPanel2->setGeometry(kDockPanel2Bounds);
+
+    m_window.setCentralWidget(m_client);
+    // A fixed single border: the window is always exactly its menu bar and
+    // its client area, and the user cannot resize it.
+    m_window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setClientSize(kInitialClientSize);
+
+    m_window.move(kWindowPosition);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() > 1)
+        m_window.move(screens.last()->geometry().left(), m_window.y());
+}
+
+MainWindowLayout::~MainWindowLayout() = default;
+
+void MainWindowLayout::setToolWindows(QDockWidget *objectBar, QDockWidget *navigationBar)
+{
+    m_objectBar = objectBar;
+    m_navigationBar = navigationBar;
+    m_docking->attach(objectBar);
+    m_docking->attach(navigationBar);
+}
+
+bool MainWindowLayout::docked1() const
+{
+    return DockPanel1->dockedWindow() != nullptr;
+}
+
+bool MainWindowLayout::docked2() const
+{
+    return DockPanel2->dockedWindow() != nullptr;
+}
+
+int MainWindowLayout::W() const
+{
+    return m_workArea.width();
+}
+
+int MainWindowLayout::H() const
+{
+    return m_workArea.height();
+}
+
+QSize MainWindowLayout::clientSize() const
+{
+    return m_client->size();
+}
+
+void MainWindowLayout::setClientSize(QSize size)
+{
+    // The recorded sizes can ask for less than is on show (a navigation
+    // window narrower than a wide image, a frame border taken off an outer
+    // width, a site pushed below the work area's bottom): the client area
+    // always shows the whole work area and every docked window.
+    QRect shown = m_workArea.geometry();
+    for (const DockSite *site : {DockPanel1, DockPanel2}) {
+        if (site->dockedWindow() && !site->geometry().isEmpty())
+            shown |= site->geometry();
+    }
+    size = size.expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
+    m_client->setFixedSize(size);
+    m_window.layout()->invalidate();
+    m_window.layout()->activate();
+}
+
+void MainWindowLayout::setOuterWidth(int width)
+{
+    const int frame = m_window.frameGeometry().width() - m_window.width();
+    setClientSize({width - frame, clientSize().height()});
+}
+
+void MainWindowLayout::setLeft(QWidget *control, int left)
+{
+    control->move(left, control->y());
+}
+
+void MainWindowLayout::setTop(QWidget *control, int top)
+{
+    control->move(control->x(), top);
+}
+
+void MainWindowLayout::setWidth(QWidget *control, int width)
+{
+    control->resize(width, control->height());
+}
+
+void MainWindowLayout::setHeight(QWidget *control, int height)
+{
+    control->resize(control->width(), height);
+}
+
+void MainWindowLayout::SkinOpened(QSize imageSize)
+{
+    // The arithmetic below puts the sites at the work area's right and
+    // bottom edges, so the work area starts at the client's corner; left at
+    // its designed offset it would hide the image's last column and rows.
+    m_workArea.setGeometry(QRect(QPoint(0, 0), imageSize.expandedTo(m_workArea.minimumSize())));
+
+    setClientSize({clientSize().width(), docked2() ? H() + DockPanel2->height() : H()});
+    if (!docked1() && !docked2()) {
+        setLeft(DockPanel1, W());
+        setTop(DockPanel2, clientSize().height());
+        setClientSize({W(), clientSize().height()});
+        setWidth(DockPanel2, clientSize().width());
+    } else if (docked1()) {
+        setOuterWidth(W() + DockPanel1->width());
+    }
+    if (docked2()) {
+        setOuterWidth(DockPanel2->width());
+        setTop(DockPanel2, H());
+    }
+
+    // Floating tool windows follow the client area's right and bottom edges.
+    const QPoint client = m_client->mapToGlobal(QPoint(0, 0));
+    if (!docked1() && m_objectBar)
+        m_objectBar->move(client.x() + clientSize().width(), m_objectBar->y());
+    if (!docked2() && m_navigationBar)
+        m_navigationBar->move(m_navigationBar->x(), client.y() + clientSize().height());
+}
+
+void MainWindowLayout::FormResize(const DockSite *sender)
+{
+    if (sender == DockPanel1) {
+        QSize client(W() + m_state.objectBarDockWidth, clientSize().height());
+        if (!docked2() && client.height() >= H())
+            client.setHeight(DockPanel1->height());
+        setClientSize(client);
+        return;
+    }
+    if (docked2())
+        setClientSize({clientSize().width(), H() + DockPanel2->height()});
+    if (docked1() && clientSize().height() < DockPanel1->height()) {
+        setTop(DockPanel2, DockPanel1->height());
+        setClientSize({clientSize().width(), DockPanel1->height() + DockPanel2->height()});
+    }
+}
+
+bool MainWindowLayout::DockPanel1DockOver(const QWidget *window) const
+{
+    return window && window == m_objectBar;
+}
+
+bool MainWindowLayout::DockPanel2DockOver(const QWidget *window) const
+{
+    return window && window == m_navigationBar;
+}
+
+bool MainWindowLayout::DockPanel1DockDrop(QDockWidget *window)
+{
+    if (!DockPanel1DockOver(window))
+        return false;
+    setWidth(DockPanel1, m_state.objectBarDockWidth);
+    setHeight(DockPanel1, H() < DockPanel1->height() ? m_state.objectBarDockHeight : H());
+    setLeft(DockPanel1, W());
+    setTop(DockPanel2, DockPanel1->height());
+    DockPanel1->take(window);
+    FormResize(DockPanel1);
+    return true;
+}
+
+bool MainWindowLayout::DockPanel2DockDrop(QDockWidget *window)
+{
+    if (!DockPanel2DockOver(window))
+        return false;
+    // The navigation window docks below whichever is taller.
+    setTop(DockPanel2, DockPanel1->height() < H() ? H() : DockPanel1->height());
+    setHeight(DockPanel2, m_state.navigationBarDockHeight);
+    setWidth(DockPanel2, m_state.navigationBarDockWidth);
+    if (!docked1()) {
+        setLeft(DockPanel1, DockPanel2->width());
+        setClientSize({m_state.navigationBarDockWidth, clientSize().height()});
+    }
+    DockPanel2->take(window);
+    FormResize(DockPanel2);
+    return true;
+}
+
+void MainWindowLayout::DockPanel1UnDock()
+{
+    setWidth(DockPanel1, 0);
+    setLeft(DockPanel1, W());
+    if (docked2()) {
+        setLeft(DockPanel1, DockPanel2->width());
+        return;
+    }
+    setClientSize({W() + 1, clientSize().height()});
+    setLeft(DockPanel1, m_window.frameGeometry().width());
+}
+
+void MainWindowLayout::DockPanel2UnDock()
+{
+    setHeight(DockPanel2, 0);
+    if (!docked1()) {
+        setClientSize({W() + 1, clientSize().height()});
+        setLeft(DockPanel1, clientSize().width());
+        setWidth(DockPanel2, clientSize().width());
+    }
+    setTop(DockPanel2, H());
+    FormResize(DockPanel2);
+}
+
+bool MainWindowLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the window's own surface brings it to the front.
+    if (watched == m_client && event->type() == QEvent::MouseButtonPress) {
+        m_window.raise();
+        m_window.activateWindow();
+    }
+    return QObject::eventFilter(watched, event);
+}
