@@ -3,6 +3,7 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/skin_template.h"
+#include "editor/main_window_layout.h"
 #include "editor/object_edits.h"
 #include "editor/screen_loader.h"
 #include "editor/splash_picture.h"
@@ -53,9 +54,8 @@ TCodeForm::TCodeForm(QWidget *parent)
     setFont(font);
 
     m_workArea = new TWorkArea(this);
-    m_workArea->setMinimumSize(848, 400);
-    m_workArea->resize(848, 422);
-    setCentralWidget(m_workArea);
+    m_layout = new MainWindowLayout(*this, *m_workArea, m_session.state);
+    connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.picture.size()); });
     m_splash = new QLabel(m_workArea);
     m_splash->setPixmap(SplashPicture(QSize(576, 428)));
     m_splash->setGeometry(197, -2, 576, 428);

@@ -12,6 +12,7 @@ class QMenu;
 class TCSIcon;
 class TCSPanel;
 class TWorkArea;
+class MainWindowLayout;
 class ObjectEdits;
 
 // The main window: the menu, the work area showing one screen of the open
@@ -32,6 +33,8 @@ public:
     SkinDocument &OrgXML() { return m_session.OrgXML; }
     ScreenCatalogue &catalogue() { return m_session.catalogue; }
     TWorkArea *workArea() const { return m_workArea; }
+    // The window's size, its dock sites and the docking of the tool windows.
+    MainWindowLayout &windowLayout() const { return *m_layout; }
     QString shownScreenKey() const { return m_session.shown.key; }
     QString shownSectionPath() const { return m_session.shown.sectionPath; }
     const QImage &backgroundImage() const { return m_session.shown.picture; }
@@ -90,6 +93,7 @@ private:
     EditorSession m_session;
     std::unique_ptr<ObjectEdits> m_edits;
     TWorkArea *m_workArea = nullptr;
+    MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;
     QMenu *m_fileMenu = nullptr;
     QAction *m_objectBarVisible = nullptr;
