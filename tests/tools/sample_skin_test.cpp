@@ -112,13 +112,14 @@ TEST_F(CommittedSample, EverySectionHasItsSizeAndBothImageSets)
         const QString folder = ScreenCatalogue::imageFolderOf(entry->key);
         EXPECT_TRUE(AssetResolver::resolve(kSample, folder + entry->imageFile).exact) << entry->imageFile.toStdString();
     }
-    EXPECT_TRUE(AssetResolver::resolve(kSample, ScreenCatalogue::screenFolder() + catalogue.menuImageFiles().first()).exact);
+    const QString menu = ScreenCatalogue::screenFolder() + catalogue.menuImageFiles().first();
+    EXPECT_TRUE(AssetResolver::resolve(kSample, menu).exact);
 }
 
 TEST_F(CommittedSample, PicturesAreWhereTheHomeScreenLooksForThem)
 {
     QStringList expected = catalogue.buttonIconFiles() + catalogue.phoneIconFiles();
-    expected << catalogue.logoImageFiles().last() << ScreenCatalogue::screenFolder() + catalogue.menuImageFiles().first();
+    expected << catalogue.logoImageFiles().last();
     for (const QString &file : expected)
         EXPECT_TRUE(AssetResolver::resolve(kSample, file).exact) << file.toStdString();
     // The first logo candidate is missing on purpose: the search must fall back.
@@ -128,8 +129,8 @@ TEST_F(CommittedSample, PicturesAreWhereTheHomeScreenLooksForThem)
 TEST_F(CommittedSample, EveryObjectLiesInsideItsScreen)
 {
     for (const CatalogueEntry *entry : allEntries()) {
-        const QSize image =
-            QImageReader(AssetResolver::find(kSample, ScreenCatalogue::imageFolderOf(entry->key) + entry->imageFile)).size();
+        const QString background = ScreenCatalogue::imageFolderOf(entry->key) + entry->imageFile;
+        const QSize image = QImageReader(AssetResolver::find(kSample, background)).size();
         const pugi::xml_node section = existingElement(document, entry->path);
         const QSize stored(ElementText(section.child("WIDTH")).toInt(), ElementText(section.child("HEIGHT")).toInt());
         ASSERT_TRUE(image.isValid()) << entry->imageFile.toStdString();
@@ -143,10 +144,12 @@ TEST_F(CommittedSample, HoldsTheObjectsThePreviewRulesAreAbout)
         "SCREENS_MAIN_LOGO", "SCREENS_MAIN_PICTUREBOXES_PICTURE3", "SCREENS_MAIN_MENU_BUTTONS_SETUP",
         "SCREENS_MIXERMAIN_SLIDERS_SLIDER1", "SCREENS_MIXEREQ_LABELS_LABEL1", "SCREENS_MIXERLEVELS_MIXERSPACE",
         "SCREENS_GPS_MAINGPS_SECONDARY_BUTTONS_SECONDARY1_TURNBYTURNLISTVIEWHEIGHT",
-        "SCREENS_GPS_ADDRESS_BUTTONS_BUTTON28", "SCREENS_GPS_ADDRESS_BUTTONS_SPACE", "SCREENS_GPS_ADDRESS_BUTTONS_SHIFT",
+        "SCREENS_GPS_ADDRESS_BUTTONS_BUTTON28", "SCREENS_GPS_ADDRESS_BUTTONS_SPACE",
+        "SCREENS_GPS_ADDRESS_BUTTONS_SHIFT",
         "SCREENS_GPS_ADDRESS_LABELS_LISTHEADER", "DIALOGS_OSK_BUTTONS_BUTTON33", "DIALOGS_OSK_BUTTONS_ALT",
         "DIALOGS_OSK_LABELS_HEADER", "DIALOGS_NUMBERPAD_BUTTONS_PASSWORDOK", "DIALOGS_NUMBERPAD_BUTTONS_CLOSE",
-        "DIALOGS_SETUPSECTION_LABELS_LABEL8", "DIALOGS_SETUPSECTION_BUTTONS_BUTTON4", "DIALOGS_SETUPSECTION_LABELS_PAGE",
+        "DIALOGS_SETUPSECTION_LABELS_LABEL8", "DIALOGS_SETUPSECTION_BUTTONS_BUTTON4",
+        "DIALOGS_SETUPSECTION_LABELS_PAGE",
         "DIALOGS_FILEBROWSER_BUTTONS_LOAD", "DIALOGS_DATETIME_LABELS_YEARHEADER", "DIALOGS_TIME_LABELS_TIMELBL",
     };
     for (const QString &path : required)

@@ -170,7 +170,8 @@ void AddSystemDialogs(SampleLayout &layout)
         const QString n = QString::number(i);
         Text(setup.label(QStringLiteral("LABEL") + n, QRect(20, y, 360, 36)), kBody);
         if (i <= 4) {
-            Captioned(setup.button(QStringLiteral("BUTTON") + n, QRect(400, y, 380, 36)), kButton, "Left");
+            Captioned(setup.button(QStringLiteral("BUTTON") + n, QRect(400, y, 380, 36)), kButton, "Left")
+                .offset(10, -1);
         } else {
             ButtonGrid(setup, {"BUTTON" + n + "ON", "BUTTON" + n + "OFF"}, QPoint(400, y), QSize(180, 36),
                        QSize(20, 0), 2, kPlainButton);

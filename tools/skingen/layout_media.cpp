@@ -29,8 +29,14 @@ void AddMediaScreens(SampleLayout &layout)
     SectionLayout &media = layout.add(QStringLiteral("Screen_1"), kScreen);
     Captioned(media.button(QStringLiteral("MEDIAMANAGER"), QRect(40, 20, 180, 40)), kButton);
     ButtonGrid(media, {"CD", "HD", "USB"}, QPoint(560, 20), QSize(60, 40), QSize(10, 0), 3, kButton);
-    ButtonGrid(media, {"PREV", "PLAYNOW", "NEXT", "STOP", "SHUFFLE", "REPEAT"}, QPoint(40, 360), QSize(100, 50),
-               QSize(10, 0), 6, kButton);
+    ButtonGrid(media, {"PREV", "PLAYNOW", "NEXT", "STOP"}, QPoint(40, 360), QSize(100, 50), QSize(10, 0), 4, kButton);
+    // Switches that show a picture of their own rather than a caption.
+    for (const auto &[name, left] : {std::pair{"SHUFFLE", 480}, std::pair{"REPEAT", 590}})
+        media.button(QString::fromLatin1(name), QRect(left, 360, 100, 50))
+            .offset(0, 0)
+            .enableText(false)
+            .align("Center")
+            .font(kPlainButton);
     media.bareButton(QStringLiteral("HOME"), QRect(700, 420, 80, 44));
     Text(media.label(QStringLiteral("TRACKTITLE"), QRect(330, 90, 440, 32)), kTitle).wordWrap(false);
     Text(media.label(QStringLiteral("ARTIST"), QRect(330, 130, 440, 24)), kBody);

@@ -11,7 +11,7 @@ constexpr QSize kDialog(600, 360);
 // One set of status read-outs in the right-hand panel. The main route
 // guidance section carries four sets that share these places: plain, TURN,
 // FULL and TURNFULL. Which set a screen variant shows is up to the names.
-void AddReadouts(SectionLayout &gps, const QString &prefix)
+void AddReadouts(SectionLayout &gps, const char *prefix)
 {
     struct Readout
     {
@@ -31,7 +31,7 @@ void AddReadouts(SectionLayout &gps, const QString &prefix)
         {"NEXTTURNDISTANCE", QRect(610, 256, 170, 26), kBody, "Right"},
     };
     for (const Readout &r : readouts)
-        Captioned(gps.button(prefix + QLatin1String(r.name), r.box), r.font, r.align);
+        Captioned(gps.button(QLatin1String(prefix) + QLatin1String(r.name), r.box), r.font, r.align);
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void AddRouteGuidanceScreens(SampleLayout &layout)
                    kPlainButton);
         Captioned(gps.button(prefix + QLatin1String("HIDETURNS"), QRect(610, 430, 170, 40)), kButton);
     }
-    for (const QString &prefix : {QString(), QStringLiteral("TURN"), QStringLiteral("FULL"), QStringLiteral("TURNFULL")})
+    for (const char *prefix : {"", "TURN", "FULL", "TURNFULL"})
         AddReadouts(gps, prefix);
 
     Text(gps.label(QStringLiteral("STREET"), QRect(340, 440, 260, 30)), kBody, "Center");

@@ -16,7 +16,9 @@ int childInteger(pugi::xml_node element, const char *name)
 
 QRect boxOf(pugi::xml_node element, const QString &prefix = {})
 {
-    const auto value = [&](const char *name) { return childInteger(element, (prefix + QLatin1String(name)).toUtf8().constData()); };
+    const auto value = [&](const char *name) {
+        return childInteger(element, (prefix + QLatin1String(name)).toUtf8().constData());
+    };
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
@@ -77,9 +79,8 @@ QVector<ObjectBox> CollectObjectBoxes(const SkinDocument &document, const Screen
             if (hidden(SerializedXml(element)))
                 continue;
             if (entry.contains(QLatin1String("SECONDARY"))) {
-                boxes.append({BoxKind::RouteArea, QStringLiteral("TURNBYTURNMAP"), boxOf(element, QStringLiteral("TURNBYTURNMAP"))});
-                boxes.append({BoxKind::RouteArea, QStringLiteral("TURNBYTURNLISTVIEW"),
-                              boxOf(element, QStringLiteral("TURNBYTURNLISTVIEW"))});
+                for (const QString &area : {QStringLiteral("TURNBYTURNMAP"), QStringLiteral("TURNBYTURNLISTVIEW")})
+                    boxes.append({BoxKind::RouteArea, area, boxOf(element, area)});
                 continue;
             }
             boxes.append({BoxKind::Button, name, boxOf(element)});

@@ -64,7 +64,8 @@ bool writeBackgrounds(const SampleLayout &layout, const SkinDocument &document, 
                 if (set == ImageSet::Down && !entry.imageFile.contains(QLatin1String("down")))
                     continue;
                 const QSize size = layout.section(entry.path)->imageSize();
-                const QImage image = painter.screen(entry, size, CollectObjectBoxes(document, catalogue, entry.path, entry.key));
+                const QVector<ObjectBox> boxes = CollectObjectBoxes(document, catalogue, entry.path, entry.key);
+                const QImage image = painter.screen(entry, size, boxes);
                 if (!writePng(image, folder, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile, error))
                     return false;
             }

@@ -16,7 +16,8 @@ void writeSection(const SkinDocument &document, const SectionLayout &section)
     if (section.mixerSpace())
         WriteChildText(element, QStringLiteral("MIXERSPACE"), QString::number(*section.mixerSpace()));
     for (const SkinObject &object : section.objects()) {
-        const pugi::xml_node objectElement = FindElement(document, section.path() + QLatin1Char('_') + object.relativePath());
+        const QString path = section.path() + QLatin1Char('_') + object.relativePath();
+        const pugi::xml_node objectElement = FindElement(document, path);
         for (const auto &[name, text] : object.properties())
             WriteChildText(objectElement, name, text);
     }
