@@ -199,6 +199,8 @@ TEST_F(ButtonTest, LoadIconReadsTheElementAgainWhetherOrNotAFileWasChosen)
     EXPECT_EQ(button->pos(), QPoint(100, 50));
     EXPECT_FALSE(button->Icon1->hasPicture());
     EXPECT_EQ(chooserCalls, QStringList{"TR Image Files|*.gif;*.png;*.bmp;*.jpg;*.jpeg|All Files|*.*/*.png"});
+    EXPECT_EQ(ObjectDialogs::qtFilter(button->Filter),
+              QStringLiteral("TR Image Files (*.gif *.png *.bmp *.jpg *.jpeg);;All Files (*.*)"));
 
     QTemporaryDir folder;
     QPixmap picture(20, 14);
