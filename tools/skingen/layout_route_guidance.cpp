@@ -46,11 +46,11 @@ void AddRouteGuidanceScreens(SampleLayout &layout)
         Captioned(gps.button(prefix + QLatin1String("WHERETO"), QRect(10, 8, 150, 40)), kButton);
         Captioned(gps.button(prefix + QLatin1String("MENU"), QRect(170, 8, 110, 40)), kButton);
         ButtonGrid(gps, {prefix + "ZOOMIN", prefix + "ZOOMOUT"}, QPoint(10, 60), QSize(50, 50), QSize(0, 6), 1,
-                   kKey);
+                   kSmall);
         ButtonGrid(gps, {prefix + "GAS", prefix + "FOOD", prefix + "HOTEL"}, QPoint(10, 430), QSize(100, 40),
                    QSize(10, 0), 3, kPlainButton);
         ButtonGrid(gps, {prefix + "PAGEUP", prefix + "PAGEDOWN"}, QPoint(610, 380), QSize(80, 40), QSize(10, 0), 2,
-                   kPlainButton);
+                   kSmall);
         Captioned(gps.button(prefix + QLatin1String("HIDETURNS"), QRect(610, 430, 170, 40)), kButton);
     }
     for (const char *prefix : {"", "TURN", "FULL", "TURNFULL"})
