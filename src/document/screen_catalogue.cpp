@@ -113,6 +113,14 @@ QString ScreenCatalogue::imageFolderOf(const QString &key)
     return key.startsWith(QLatin1String("Dialog_")) ? dialogFolder() : screenFolder();
 }
 
+bool ScreenCatalogue::sizeCheckedOn(const QString &key)
+{
+    static const QStringList skipped{QStringLiteral("Screen_13"), QStringLiteral("Screen_14"),
+                                     QStringLiteral("Screen_15"), QStringLiteral("Screen_16"),
+                                     QStringLiteral("Screen_17"), QStringLiteral("Screen_18")};
+    return !skipped.contains(key);
+}
+
 void ScreenCatalogue::setImageSet(ImageSet set)
 {
     m_imageSet = set;

@@ -53,6 +53,10 @@ public:
 
     // Folder (relative to the skin folder) of the entry's background image.
     static QString imageFolderOf(const QString &key);
+    // False for the full-size and secondary route-guidance screens, whose
+    // backgrounds differ in size from the section they show: their stored
+    // WIDTH and HEIGHT are not compared with the image.
+    static bool sizeCheckedOn(const QString &key);
 
     ImageSet imageSet() const { return m_imageSet; }
     // Rewrites "off" to "down" (or back) in every background and menu image name.

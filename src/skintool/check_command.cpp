@@ -28,7 +28,7 @@ int CheckCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         io.err << "fennick-skin check: " << error << '\n';
         return ExitUsage;
     }
-    const QStringList problems = SkinChecker(skin.document(), skin.folder()).problems();
+    const QStringList problems = SkinChecker(skin.document(), skin.file(), skin.folder()).problems();
     for (const QString &problem : problems)
         io.out << problem << '\n';
     if (problems.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/value_format.h"
+#include "skintool/headless_editor.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -81,20 +82,11 @@ QString describe(const CatalogueEntry &entry)
     return QStringLiteral("%1 \"%2\"").arg(entry.key, entry.name.trimmed());
 }
 
-// Full-size and secondary route-guidance screens are drawn over images of
-// another size than their section states; the editor does not compare them.
-bool sizeChecked(const QString &key)
-{
-    static const QStringList skipped{QStringLiteral("Screen_13"), QStringLiteral("Screen_14"),
-                                     QStringLiteral("Screen_15"), QStringLiteral("Screen_16"),
-                                     QStringLiteral("Screen_17"), QStringLiteral("Screen_18")};
-    return !skipped.contains(key);
-}
-
 } // namespace
 
-SkinChecker::SkinChecker(const SkinDocument &document, const QString &skinFolder)
-    : m_folder(skinFolder)
+SkinChecker::SkinChecker(const SkinDocument &document, const QString &skinFile, const QString &skinFolder)
+    : m_file(skinFile)
+    , m_folder(skinFolder)
 {
     m_document.copyFrom(document);
 }
@@ -111,7 +103,8 @@ QString SkinChecker::imagePath(const CatalogueEntry &entry) const
 
 QStringList SkinChecker::problems()
 {
-    return imageProblems() + valueProblems() + sizeProblems();
+    const QStringList values = valueProblems();
+    return imageProblems() + values + sizeProblems() + positionProblems(values);
 }
 
 QStringList SkinChecker::imageProblems() const
@@ -164,7 +157,7 @@ QStringList SkinChecker::sizeProblems()
     QStringList problems;
     QSet<QString> missingSections;
     for (const CatalogueEntry &entry : entries()) {
-        if (!sizeChecked(entry.key))
+        if (!ScreenCatalogue::sizeCheckedOn(entry.key))
             continue;
         const QString file = AssetResolver::find(m_folder, imagePath(entry));
         if (file.isEmpty())
@@ -197,6 +190,46 @@ QStringList SkinChecker::sizeProblems()
                                     .arg(entry.path, QString::fromLatin1(side.name), stored, imagePath(entry))
                                     .arg(side.pixels)
                                     .arg(QString::fromLatin1(side.what), describe(entry)));
+        }
+    }
+    return problems;
+}
+
+QStringList SkinChecker::positionProblems(const QStringList &valueProblems) const
+{
+    QStringList problems;
+    HeadlessEditor editor(m_document, m_file, m_folder);
+    for (const CatalogueEntry &entry : entries()) {
+        try {
+            editor.show(entry);
+        } catch (const SkinError &error) {
+            const QString suffix = QStringLiteral(": ") + error.message();
+            if (std::none_of(valueProblems.cbegin(), valueProblems.cend(),
+                             [&](const QString &problem) { return problem.endsWith(suffix); }))
+                problems.append(QStringLiteral("%1 stops loading: %2").arg(describe(entry), error.message()));
+            continue;
+        }
+        const QSize image = editor.session().shown.picture.size();
+        if (image.isEmpty())
+            continue; // reported with the images
+        for (const ScreenObject &object : editor.objects()) {
+            const QRect &box = object.onScreen;
+            if (box.x() >= 0 && box.y() >= 0 && box.x() + box.width() <= image.width()
+                && box.y() + box.height() <= image.height())
+                continue;
+            const bool apart = box.x() >= image.width() || box.y() >= image.height() || box.right() < 0
+                               || box.bottom() < 0;
+            const QString problem = QStringLiteral("%1: %2 (%3, %4) at %5,%6 size %7x%8 %9 the %10x%11 image")
+                                        .arg(describe(entry), object.name, object.className, object.path)
+                                        .arg(box.x())
+                                        .arg(box.y())
+                                        .arg(box.width())
+                                        .arg(box.height())
+                                        .arg(apart ? QStringLiteral("lies outside") : QStringLiteral("reaches past the edge of"))
+                                        .arg(image.width())
+                                        .arg(image.height());
+            if (!problems.contains(problem))
+                problems.append(problem);
         }
     }
     return problems;

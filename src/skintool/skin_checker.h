@@ -14,7 +14,7 @@
 class SkinChecker
 {
 public:
-    SkinChecker(const SkinDocument &document, const QString &skinFolder);
+    SkinChecker(const SkinDocument &document, const QString &skinFile, const QString &skinFolder);
 
     // Every problem, one line each, in the order of the passes below.
     QStringList problems();
@@ -22,6 +22,10 @@ public:
     QStringList imageProblems() const;
     QStringList valueProblems() const;
     QStringList sizeProblems();
+    // Shows every entry as the editor does and reports the objects that do
+    // not lie inside the background image, and entries that stop loading
+    // for a reason not reported among the values.
+    QStringList positionProblems(const QStringList &valueProblems) const;
 
 private:
     // The catalogue entries, screens then dialogs.
@@ -29,6 +33,7 @@ private:
     QString imagePath(const CatalogueEntry &entry) const;
 
     SkinDocument m_document;
+    QString m_file;
     QString m_folder;
     ScreenCatalogue m_catalogue;
 };

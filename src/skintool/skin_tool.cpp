@@ -3,6 +3,8 @@
 #include "skintool/check_command.h"
 #include "skintool/export_template_command.h"
 #include "skintool/import_template_command.h"
+#include "skintool/list_command.h"
+#include "skintool/render_command.h"
 #include "skintool/set_all_command.h"
 
 #include <QCommandLineParser>
@@ -33,6 +35,8 @@ bool isHelpWord(const QString &word)
 
 SkinTool::SkinTool()
 {
+    m_commands.push_back(std::make_unique<ListCommand>());
+    m_commands.push_back(std::make_unique<RenderCommand>());
     m_commands.push_back(std::make_unique<CheckCommand>());
     m_commands.push_back(std::make_unique<SetAllCommand>());
     m_commands.push_back(std::make_unique<ExportTemplateCommand>());

@@ -2,9 +2,24 @@
 
 #include "qt_printers.h"
 
+#include "document/element_path.h"
+
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+
+void PlaceExitButton(SkinFixture &skin, int x, int y, int width, int height)
+{
+    const QString button = QStringLiteral("DIALOGS_EXIT_BUTTONS_YES_");
+    skin.set(button + "X", QString::number(x));
+    skin.set(button + "Y", QString::number(y));
+    skin.set(button + "WIDTH", QString::number(width));
+    skin.set(button + "HEIGHT", QString::number(height));
+}
+
+} // namespace
 
 TEST(Check, ACleanSkinGetsOneSummaryLine)
 {
@@ -48,6 +63,17 @@ TEST(Check, ReportsEachProblemOnItsOwnLineAndNeverWritesTheSkin)
          "SCREENS_MAIN_BUTTONS_BUTTON1_ENABLETEXT: 'yes' is not a valid boolean value"},
         {"malformed colour", [](SkinFixture &s) { s.set("DIALOGS_OSK_LABELS_LABEL2_FONTCOLOR", "#12345"); },
          "DIALOGS_OSK_LABELS_LABEL2_FONTCOLOR: '#12345': Invalid Color string"},
+        {"object past the edge", [](SkinFixture &s) { PlaceExitButton(s, 70, 2, 30, 10); },
+         "Dialog_4 \"Exit Dialog\": Button_1 (TCSButton, DIALOGS_EXIT_BUTTONS_YES) at 70,2 size 30x10 reaches "
+         "past the edge of the 80x48 image"},
+        {"object outside", [](SkinFixture &s) { PlaceExitButton(s, 5, 60, 10, 10); },
+         "Dialog_4 \"Exit Dialog\": Button_1 (TCSButton, DIALOGS_EXIT_BUTTONS_YES) at 5,60 size 10x10 lies "
+         "outside the 80x48 image"},
+        {"slider row without spacing", [](SkinFixture &s) {
+             s.set("SCREENS_MIXERMAIN_SLIDERS_SLIDER1_X", "1");
+             FindElement(s.document(), "SCREENS_MIXERMAIN_MIXERSPACE");
+         },
+         "Screen_5 \"Mixer\" stops loading: '' is not a valid integer value"},
     };
     for (const auto &c : cases) {
         SkinFixture skin;

@@ -1,0 +1,158 @@
+#include "render_command.h"
+
+#include "document/skin_error.h"
+#include "skintool/headless_editor.h"
+#include "skintool/screen_options.h"
+#include "skintool/skin_input.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTextStream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QCommandLineOption kOutputOption({QStringLiteral("o"), QStringLiteral("output")},
+                                       QStringLiteral("The image file to write for --screen (PNG unless its "
+                                                      "suffix names another format)."),
+                                       QStringLiteral("FILE"));
+const QCommandLineOption kAllOption(QStringLiteral("all"),
+                                    QStringLiteral("Render every screen and dialog into DIR, one Screen_n.png or "
+                                                   "Dialog_n.png each."),
+                                    QStringLiteral("DIR"));
+
+// Images encoded in memory first and then put in place together, so that a
+// failure on the way leaves every target (and its folder) as it was.
+class PendingImages
+{
+public:
+    bool add(const QString &fileName, const QImage &image, QString *error)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+        QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArray("png") : suffix);
+        if (!writer.write(image)) {
+            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
+            return false;
+        }
+        m_images.append({fileName, buffer.data()});
+        return true;
+    }
+
+    bool write(QString *error) const
+    {
+        std::vector<std::unique_ptr<QSaveFile>> files;
+        for (const auto &[fileName, bytes] : m_images) {
+            auto file = std::make_unique<QSaveFile>(fileName);
+            if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size()) {
+                *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file->errorString());
+                return false;
+            }
+            files.push_back(std::move(file));
+        }
+        for (const auto &file : files)
+            if (!file->commit()) {
+                *error = QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString());
+                return false;
+            }
+        return true;
+    }
+
+private:
+    QList<std::pair<QString, QByteArray>> m_images;
+};
+
+} // namespace
+
+QString RenderCommand::summary() const
+{
+    return QStringLiteral("Render what the editor shows for a screen or dialog, or for all of them.");
+}
+
+QString RenderCommand::usage() const
+{
+    return QStringLiteral("SKIN (--screen KEY -o FILE.png | --all DIR) [--set off|down] [--clock YYYY-MM-DDTHH:MM] "
+                          "[--menu] [--icons]");
+}
+
+QString RenderCommand::description() const
+{
+    return QStringLiteral(
+        "Draws the background, frames, captions, icons and menu strip as the editor's work area does,\n"
+        "with the default object filters unless --menu or --icons are given, at the size of the\n"
+        "background image. Nothing is written unless every image could be made.");
+}
+
+QList<QCommandLineOption> RenderCommand::options() const
+{
+    return {ScreenOptions::screen, kOutputOption,       kAllOption, ScreenOptions::imageSet,
+            ScreenOptions::clock,  ScreenOptions::menu, ScreenOptions::icons};
+}
+
+int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
+{
+    const bool all = parser.isSet(kAllOption);
+    if (all == parser.isSet(ScreenOptions::screen) || all == parser.isSet(kOutputOption)) {
+        io.err << "fennick-skin render: give either --screen KEY -o FILE.png or --all DIR\n";
+        return ExitUsage;
+    }
+    SkinInput skin;
+    QString error;
+    if (!skin.open(parser.positionalArguments().first(), &error)) {
+        io.err << "fennick-skin render: " << error << '\n';
+        return ExitFailed;
+    }
+    HeadlessEditor editor(skin.document(), skin.file(), skin.folder(), ScreenOptions::filters(parser));
+    QVector<CatalogueEntry> entries;
+    if (!ScreenOptions::apply(parser, editor, &error)) {
+        io.err << "fennick-skin render: " << error << '\n';
+        return ExitUsage;
+    }
+    if (all) {
+        entries = editor.catalogue().screens() + editor.catalogue().dialogs();
+    } else if (const CatalogueEntry *entry = ScreenOptions::chosenEntry(parser, editor, &error)) {
+        entries.append(*entry);
+    } else {
+        io.err << "fennick-skin render: " << error << '\n';
+        return ExitUsage;
+    }
+
+    const QString folder = parser.value(kAllOption);
+    PendingImages pending;
+    QStringList failures;
+    for (const CatalogueEntry &entry : entries) {
+        try {
+            editor.show(entry);
+        } catch (const SkinError &failure) {
+            failures.append(QStringLiteral("%1: %2 stops loading: %3").arg(skin.file(), entry.key, failure.message()));
+            continue;
+        }
+        const QImage image = editor.render();
+        if (image.isNull()) {
+            failures.append(QStringLiteral("%1: %2 has no background image: %3 not found")
+                                .arg(skin.file(), entry.key, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile));
+            continue;
+        }
+        const QString target =
+            all ? QDir(folder).filePath(entry.key + QStringLiteral(".png")) : parser.value(kOutputOption);
+        if (!pending.add(target, image, &error))
+            failures.append(error);
+    }
+    if (failures.isEmpty() && all && !QDir().mkpath(folder))
+        failures.append(QStringLiteral("Cannot create the folder %1").arg(folder));
+    if (!failures.isEmpty() || !pending.write(&error)) {
+        for (const QString &failure : failures.isEmpty() ? QStringList{error} : failures)
+            io.err << "fennick-skin render: " << failure << '\n';
+        io.err << "fennick-skin render: nothing written\n";
+        return ExitFailed;
+    }
+    io.out << "Rendered " << entries.size() << (entries.size() == 1 ? " image" : " images") << " of " << skin.file()
+           << " to " << (all ? folder : parser.value(kOutputOption)) << '\n';
+    return ExitOk;
+}

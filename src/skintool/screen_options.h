@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/tool_window_link.h"
+
+#include <QCommandLineOption>
+
+class QCommandLineParser;
+class HeadlessEditor;
+struct CatalogueEntry;
+
+// The options of the commands that show screens (list, render).
+namespace ScreenOptions {
+
+extern const QCommandLineOption screen;   // --screen KEY
+extern const QCommandLineOption clock;    // --clock YYYY-MM-DDTHH:MM
+extern const QCommandLineOption imageSet; // --set off|down
+extern const QCommandLineOption menu;     // --menu
+extern const QCommandLineOption icons;    // --icons
+
+// The object filters: the editor's defaults, with "Menu" and "Icons" checked
+// when asked for.
+ObjectFilters filters(const QCommandLineParser &parser);
+
+// Applies --clock and, where the command has it and it was given, --set. False, with `error` set, when a
+// value is malformed.
+bool apply(const QCommandLineParser &parser, HeadlessEditor &editor, QString *error);
+
+// The entry --screen names; nullptr, with `error` set, when it names none.
+const CatalogueEntry *chosenEntry(const QCommandLineParser &parser, HeadlessEditor &editor, QString *error);
+
+} // namespace ScreenOptions

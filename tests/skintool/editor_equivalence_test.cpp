@@ -1,0 +1,103 @@
+#include "skin_fixture.h"
+
+#include "editor/code_form.h"
+#include "objects/tcs_button.h"
+#include "objects/tcs_label2.h"
+#include "objects/tcs_menu.h"
+#include "objects/tcs_mixer_row.h"
+#include "objects/work_area.h"
+#include "scripted_prompts.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kClock(QDate(2024, 3, 7), QTime(9, 5));
+
+QString Row(QWidget *object)
+{
+    QString text;
+    if (auto *button = qobject_cast<TCSButton *>(object); button && button->textEnable())
+        text = button->buttonText();
+    if (auto *label = qobject_cast<TCSLabel2 *>(object); label && label->textEnable())
+        text = label->labelText();
+    QString path = object->property("XPath").toString();
+    const QRect g = object->geometry();
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
+        .arg(object->objectName(), object->metaObject()->className(), path)
+        .arg(g.x())
+        .arg(g.y())
+        .arg(g.width())
+        .arg(g.height())
+        .arg(text);
+}
+
+// The work area of the editor after a click on the entry's thumbnail, written
+// out the way the list reads.
+QString EditorList(const TCodeForm &form)
+{
+    QString list = "name\tclass\tpath\tx\ty\twidth\theight\ttext\n";
+    for (QWidget *object : form.workArea()->objects()) {
+        list += Row(object);
+        if (auto *row = qobject_cast<TCSMixerRow *>(object)) {
+            list += Row(row->prototype());
+            for (TCSPanel *copy : row->copies())
+                list += Row(copy);
+        }
+        if (auto *strip = qobject_cast<TCSMenu *>(object))
+            for (TCSButton *button : strip->buttons())
+                list += Row(button);
+    }
+    return list;
+}
+
+class SameAsTheEditor : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override
+    {
+        skinFile = CopySampleSkin(sample);
+        if (skinFile.isEmpty())
+            GTEST_SKIP() << "the sample skin is not there";
+        form.session().clock = [] { return kClock; };
+        ASSERT_TRUE(form.openSkin(skinFile));
+        form.SaveState(GetParam());
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('\n');
+    }
+
+    QTemporaryDir sample;
+    QString skinFile;
+    ScriptedPrompts prompts; // answers No to the size question
+    TCodeForm form;
+};
+
+} // namespace
+
+TEST_P(SameAsTheEditor, ListGivesTheObjectsOfTheEditorsWorkArea)
+{
+    const ToolRun run = RunTool({"list", skinFile, "--screen", GetParam(), "--clock", "2024-03-07T09:05"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, EditorList(form));
+    EXPECT_GT(run.out.count('\n'), 2);
+}
+
+TEST_P(SameAsTheEditor, RenderGivesWhatTheEditorsWorkAreaShows)
+{
+    const QString output = sample.filePath("render.png");
+    const ToolRun run = RunTool({"render", skinFile, "--screen", GetParam(), "-o", output, "--clock", "2024-03-07T09:05"});
+    ASSERT_EQ(run.code, 0) << run.err;
+
+    // The main window's layout makes the work area as large as the image.
+    const QSize size = form.backgroundImage().size();
+    form.workArea()->resize(size.expandedTo(form.workArea()->size()));
+    form.show();
+    const QImage shown = form.workArea()->grab(QRect(QPoint(0, 0), size)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = QImage(output).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(rendered.size(), size);
+    EXPECT_TRUE(rendered == shown) << "the rendered image differs from the editor's work area";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleSkin, SameAsTheEditor,
+                         ::testing::Values("Screen_0", "Screen_12", "Screen_5", "Dialog_15"),
+                         [](const auto &info) { return std::string(info.param); });

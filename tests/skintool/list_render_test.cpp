@@ -1,0 +1,136 @@
+#include "skin_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dialog with one button, one label and an element that names no "X"
+// anywhere, so it is no object.
+void AddExitDialogObjects(SkinFixture &skin)
+{
+    for (const auto &[name, value] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"X", "4"}, {"Y", "6"}, {"WIDTH", "30"}, {"HEIGHT", "12"}, {"ENABLETEXT", "True"}})
+        skin.set(QStringLiteral("DIALOGS_EXIT_BUTTONS_YES_") + name, value);
+    for (const auto &[name, value] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"X", "2"}, {"Y", "30"}, {"WIDTH", "70"}, {"HEIGHT", "10"}})
+        skin.set(QStringLiteral("DIALOGS_EXIT_LABELS_TIMELBL_") + name, value);
+    skin.set("DIALOGS_EXIT_BUTTONS_BARE_FONTSIZE", "3");
+    skin.write();
+}
+
+} // namespace
+
+TEST(List, PrintsTheObjectsTheEditorCreatesWithTheirCaptions)
+{
+    SkinFixture skin;
+    AddExitDialogObjects(skin);
+    const ToolRun run = RunTool({"list", skin.folder(), "--screen", "Dialog_4", "--clock", "2024-03-07T09:05"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "name\tclass\tpath\tx\ty\twidth\theight\ttext\n"
+                       "Button_1\tTCSButton\tDIALOGS_EXIT_BUTTONS_YES\t4\t6\t30\t12\tYES\n"
+                       "Label_1_Label\tTCSLabel2\tDIALOGS_EXIT_LABELS_TIMELBL\t2\t30\t70\t10\t9:5\n");
+}
+
+TEST(List, RefusesBadOptionsAndReportsASectionThatStopsLoading)
+{
+    SkinFixture skin;
+    AddExitDialogObjects(skin);
+    const struct
+    {
+        QStringList arguments;
+        int code;
+        const char *message;
+    } cases[] = {
+        {{}, 2, "give --screen KEY"},
+        {{"--screen", "Screen_25"}, 2, "--screen 'Screen_25' names no catalogue entry: use Screen_0 to Screen_24"},
+        {{"--screen", "Dialog_4", "--clock", "09:05"}, 2, "--clock '09:05' is not a time"},
+        {{"--screen", "Dialog_4", "--set", "down"}, 2, "Unknown option 'set'"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = RunTool(QStringList{"list", skin.skinFile()} + c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.arguments.join(' ');
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err;
+        EXPECT_TRUE(run.out.isEmpty()) << run.out;
+    }
+
+    skin.set("DIALOGS_EXIT_BUTTONS_YES_Y", "six");
+    skin.write();
+    const ToolRun broken = RunTool({"list", skin.skinFile(), "--screen", "Dialog_4"});
+    EXPECT_EQ(broken.code, 1);
+    EXPECT_EQ(broken.err, "fennick-skin list: " + skin.skinFile()
+                              + ": Dialog_4 stops loading: 'six' is not a valid integer value\n");
+    EXPECT_TRUE(broken.out.isEmpty());
+}
+
+TEST(Render, WritesTheEntryAtItsImageSizeFromTheChosenImageSet)
+{
+    SkinFixture skin;
+    QImage pressed(SkinFixture::kImageSize, QImage::Format_RGB32);
+    pressed.fill(Qt::red);
+    ASSERT_TRUE(pressed.save(skin.folder() + "Dialogs/exit_down.png"));
+    const struct
+    {
+        QStringList options;
+        QColor corner;
+    } cases[] = {
+        {{}, Qt::darkGray},
+        {{"--set", "off"}, Qt::darkGray},
+        {{"--set", "down"}, Qt::red},
+    };
+    for (const auto &c : cases) {
+        const QString output = skin.folder() + "exit.png";
+        const ToolRun run = RunTool(QStringList{"render", skin.skinFile(), "--screen", "Dialog_4", "-o", output} + c.options);
+        EXPECT_EQ(run.code, 0) << run.err;
+        const QImage image(output);
+        EXPECT_EQ(image.size(), SkinFixture::kImageSize);
+        EXPECT_EQ(image.pixelColor(1, 1), c.corner) << c.options.join(' ');
+    }
+}
+
+TEST(Render, AllWritesOneImagePerCatalogueEntry)
+{
+    SkinFixture skin;
+    const QString folder = skin.folder() + "out/nested";
+    const ToolRun run = RunTool({"render", skin.skinFile(), "--all", folder});
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "Rendered 48 images of " + skin.skinFile() + " to " + folder + "\n");
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    EXPECT_EQ(written.size(), 48);
+    EXPECT_TRUE(written.contains("Screen_0.png") && written.contains("Screen_24.png") && written.contains("Dialog_22.png"));
+}
+
+TEST(Render, AFailureWritesNothing)
+{
+    SkinFixture skin;
+    const QString existing = skin.folder() + "old.png";
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    QFile::remove(skin.folder() + "Dialogs/yesno_off.png");
+    const struct
+    {
+        QStringList arguments;
+        int code;
+        const char *message;
+    } cases[] = {
+        {{"--all", skin.folder() + "all"}, 1, "Dialog_22 has no background image: Dialogs\\yesno_off.png not found"},
+        {{"--screen", "Dialog_22", "-o", existing}, 1, "nothing written"},
+        {{"--screen", "Dialog_4", "-o", skin.folder() + "missing/x.png"}, 1, "Cannot write"},
+        {{"--screen", "Dialog_4", "-o", skin.folder() + "x.unknownformat"}, 1, "Cannot write"},
+        {{"--screen", "Dialog_4"}, 2, "give either --screen KEY -o FILE.png or --all DIR"},
+        {{"--screen", "Dialog_4", "--all", skin.folder() + "all"}, 2, "give either"},
+        {{"--all", skin.folder() + "all", "--set", "pressed"}, 2, "--set 'pressed' is neither off nor down"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = RunTool(QStringList{"render", skin.skinFile()} + c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.arguments.join(' ');
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err;
+        EXPECT_FALSE(QFileInfo::exists(skin.folder() + "all"));
+        EXPECT_EQ(FileBytes(existing), QByteArray("old"));
+    }
+    EXPECT_EQ(QDir(skin.folder()).entryList({"*.png", "*.unknownformat"}, QDir::Files), QStringList{"old.png"});
+}
