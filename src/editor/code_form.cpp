@@ -25,15 +25,6 @@ namespace {
 const QString kSkinFilter = QStringLiteral("TR Skin File (skin.xml);;All Files (*)");
 const QString kTemplateFilter = QStringLiteral("Template File (*.xlt *.XLT)");
 
-// Screens whose background is drawn at a different size from their section.
-bool skipsSizeCheck(const QString &key)
-{
-    static const QStringList keys{QStringLiteral("Screen_13"), QStringLiteral("Screen_14"),
-                                  QStringLiteral("Screen_15"), QStringLiteral("Screen_16"),
-                                  QStringLiteral("Screen_17"), QStringLiteral("Screen_18")};
-    return keys.contains(key);
-}
-
 QStringList pathsOf(const QVector<CatalogueEntry> &entries)
 {
     QStringList paths;
@@ -293,7 +284,7 @@ void TCodeForm::ReloadScreen()
         ToolWindowLink &tools = m_session.toolWindows();
         tools.disableObjectFontControls();
         tools.showScreenSizes();
-        if (!skipsSizeCheck(entry->key))
+        if (ScreenCatalogue::sizeCheckedOn(entry->key))
             CheckImageSize();
         if (entry->key == QLatin1String("Screen_0"))
             ScreenLoader(m_session, *m_workArea, loaderHandlers()).LoadMainMenu(QStringLiteral("Menu_"));
