@@ -36,6 +36,7 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window, TWorkArea &workArea, Edi
 {
     m_client->setObjectName(QStringLiteral("ClientArea"));
     m_client->installEventFilter(this);
+    m_window.installEventFilter(this);
 
     m_workArea.setParent(m_client);
     m_workArea.setObjectName(QStringLiteral("ImagePanel"));
@@ -51,10 +52,10 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window, TWorkArea &workArea, Edi
     DockPanel2->setMinimumWidth(kDockPanel2MinimumWidth);
     DockPanel2->setGeometry(kDockPanel2Bounds);
 
+    // The client area has no size of its own: the window's fixed size gives
+    // it its size, and while a tool window is dragged over an edge the dock
+    // manager can narrow it to show where the window would dock.
     m_window.setCentralWidget(m_client);
-    // A fixed single border: the window is always exactly its menu bar and
-    // its client area, and the user cannot resize it.
-    m_window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     setClientSize(kInitialClientSize);
 
     m_window.move(kWindowPosition);
@@ -95,7 +96,16 @@ int MainWindowLayout::H() const
 
 QSize MainWindowLayout::clientSize() const
 {
-    return m_client->size();
+    return m_clientSize;
+}
+
+int MainWindowLayout::menuBarHeight(int width) const
+{
+    const QWidget *menu = m_window.menuWidget();
+    if (!menu || menu->isHidden())
+        return 0;
+    const int height = menu->heightForWidth(width);
+    return height >= 0 ? height : menu->sizeHint().height();
 }
 
 void MainWindowLayout::setClientSize(QSize size)
@@ -109,8 +119,10 @@ void MainWindowLayout::setClientSize(QSize size)
         if (site->dockedWindow() && !site->geometry().isEmpty())
             shown |= site->geometry();
     }
-    size = size.expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
-    m_client->setFixedSize(size);
+    m_clientSize = size.expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
+    // A fixed single border: the user cannot resize the window.
+    m_window.setFixedSize(m_clientSize.width(), m_clientSize.height() + menuBarHeight(m_clientSize.width()));
+    // Lay the client area out now, not when the window next handles events.
     m_window.layout()->invalidate();
     m_window.layout()->activate();
 }
@@ -258,5 +270,9 @@ bool MainWindowLayout::eventFilter(QObject *watched, QEvent *event)
         m_window.raise();
         m_window.activateWindow();
     }
+    // The menu bar is built after the layout; its height is known by the
+    // time the window is shown.
+    if (watched == &m_window && event->type() == QEvent::Show)
+        setClientSize(m_clientSize);
     return QObject::eventFilter(watched, event);
 }

@@ -69,6 +69,7 @@ private:
     int W() const;
     int H() const;
     void FormResize(const DockSite *sender);
+    int menuBarHeight(int width) const;
     void setOuterWidth(int width);
     void setLeft(QWidget *control, int left);
     void setTop(QWidget *control, int top);
@@ -79,6 +80,7 @@ private:
     TWorkArea &m_workArea;
     EditorState &m_state;
     QWidget *m_client;
+    QSize m_clientSize;
     QPointer<QDockWidget> m_objectBar;
     QPointer<QDockWidget> m_navigationBar;
     std::unique_ptr<ToolWindowDocking> m_docking;

@@ -4,15 +4,31 @@
 #include "editor/main_window_layout.h"
 
 #include <QApplication>
-#include <QDockWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QRubberBand>
+
+namespace {
+
+// How far beyond a site's bounds a drop still reaches it: an empty site has
+// no width or no height at all.
+constexpr int kSiteReach = 10;
+
+QPoint outerTopLeft(const QWidget *window)
+{
+    return window->isWindow() ? window->frameGeometry().topLeft() : window->mapToGlobal(QPoint(0, 0));
+}
+
+} // namespace
 
 ToolWindowDocking::ToolWindowDocking(QMainWindow &window, MainWindowLayout &layout)
     : m_window(window)
     , m_layout(layout)
+    , m_preview(std::make_unique<QRubberBand>(QRubberBand::Rectangle))
 {
 }
+
+ToolWindowDocking::~ToolWindowDocking() = default;
 
 void ToolWindowDocking::attach(QDockWidget *toolWindow)
 {
@@ -40,6 +56,19 @@ DockSite *ToolWindowDocking::siteOf(const QDockWidget *toolWindow) const
     return nullptr;
 }
 
+DockSite *ToolWindowDocking::siteUnder(const QDockWidget *toolWindow, QPoint position) const
+{
+    for (DockSite *site : {m_layout.DockPanel1, m_layout.DockPanel2}) {
+        const QRect reach = QRect(site->mapToGlobal(QPoint(0, 0)), site->size())
+                                .adjusted(-kSiteReach, -kSiteReach, kSiteReach, kSiteReach);
+        const bool takes = site == m_layout.DockPanel1 ? m_layout.DockPanel1DockOver(toolWindow)
+                                                       : m_layout.DockPanel2DockOver(toolWindow);
+        if (takes && !site->dockedWindow() && reach.contains(position))
+            return site;
+    }
+    return nullptr;
+}
+
 bool ToolWindowDocking::drop(QDockWidget *toolWindow, DockSite *site)
 {
     if (!toolWindow || siteOf(toolWindow))
@@ -61,8 +90,8 @@ void ToolWindowDocking::pullOut(QDockWidget *toolWindow, QPoint topLeft)
     else
         m_layout.DockPanel2UnDock();
     site->release();
-    // A floating window belongs to the main window, whose dock manager
-    // drags it and offers the edges to dock it again.
+    // A floating window belongs to the main window again, as it did before
+    // it docked.
     toolWindow->setParent(&m_window);
     toolWindow->setFloating(true);
     toolWindow->move(topLeft);
@@ -74,15 +103,13 @@ void ToolWindowDocking::dockedByToolkit(QDockWidget *toolWindow)
     const Qt::DockWidgetArea area = m_window.dockWidgetArea(toolWindow);
     if (area == Qt::NoDockWidgetArea)
         return;
-    // The dock manager has put the window into the main window's own dock
-    // area; it belongs in the dock site of that edge instead.
     m_window.removeDockWidget(toolWindow);
     DockSite *site = area == Qt::RightDockWidgetArea    ? m_layout.DockPanel1
                      : area == Qt::BottomDockWidgetArea ? m_layout.DockPanel2
                                                         : nullptr;
     if (drop(toolWindow, site))
         return;
-    // Refused: the window floats again where it was before it docked.
+    // Refused: the window floats again where it last floated.
     toolWindow->setFloating(true);
     toolWindow->show();
 }
@@ -95,47 +122,70 @@ void ToolWindowDocking::floatedInSite(QDockWidget *toolWindow)
 
 bool ToolWindowDocking::onCaption(const QDockWidget *toolWindow, QPoint position) const
 {
+    // The caption is what lies above the window's content; a window whose
+    // caption the window system draws has none.
     const QWidget *content = toolWindow->widget();
-    return !content || position.y() < content->y();
+    return content && position.y() < content->y();
+}
+
+void ToolWindowDocking::showPreview(DockSite *site)
+{
+    if (!site) {
+        m_preview->hide();
+        return;
+    }
+    const QPoint origin = site->mapToGlobal(QPoint(0, 0));
+    m_preview->setGeometry(QRect(origin, site->size()).adjusted(-kSiteReach, -kSiteReach, kSiteReach, kSiteReach));
+    m_preview->show();
 }
 
 bool ToolWindowDocking::eventFilter(QObject *watched, QEvent *event)
 {
     auto *toolWindow = qobject_cast<QDockWidget *>(watched);
-    if (!toolWindow)
+    const QEvent::Type type = event->type();
+    if (!toolWindow
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
         return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || !siteOf(toolWindow) || !onCaption(toolWindow, mouse->position().toPoint()))
+    return captionDrag(toolWindow, static_cast<QMouseEvent *>(event));
+}
+
+bool ToolWindowDocking::captionDrag(QDockWidget *toolWindow, QMouseEvent *mouse)
+{
+    const QPoint at = mouse->globalPosition().toPoint();
+    switch (mouse->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton || !onCaption(toolWindow, mouse->position().toPoint()))
             return false;
-        m_drag = {toolWindow, mouse->globalPosition().toPoint(), mouse->position().toPoint(), false};
+        m_drag = {toolWindow, at, at - outerTopLeft(toolWindow), false};
         return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+    case QEvent::MouseMove:
         if (m_drag.window != toolWindow || !(mouse->buttons() & Qt::LeftButton))
             return false;
-        const QPoint at = mouse->globalPosition().toPoint();
-        if (!m_drag.pulledOut) {
+        if (!m_drag.moving) {
             if ((at - m_drag.pressed).manhattanLength() < QApplication::startDragDistance())
                 return true;
+            m_drag.moving = true;
             pullOut(toolWindow, at - m_drag.offset);
-            m_drag.pulledOut = true;
-            // The window under the button is a new top-level window now; it
-            // keeps following the mouse until the button comes up.
+            // A window pulled out is a new top-level window under the
+            // button; it keeps following the mouse until the button is up.
             toolWindow->grabMouse();
         }
         toolWindow->move(at - m_drag.offset);
+        showPreview(siteUnder(toolWindow, at));
         return true;
-    }
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
         if (m_drag.window != toolWindow)
             return false;
-        if (m_drag.pulledOut)
-            toolWindow->releaseMouse();
+        const bool moved = m_drag.moving;
         m_drag = {};
+        if (!moved)
+            return true;
+        toolWindow->releaseMouse();
+        m_preview->hide();
+        if (DockSite *site = siteUnder(toolWindow, at))
+            drop(toolWindow, site);
         return true;
+    }
     default:
         return false;
     }
