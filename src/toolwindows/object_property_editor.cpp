@@ -1,0 +1,165 @@
+#include "object_property_editor.h"
+
+#include "document/skin_error.h"
+#include "editor/code_form.h"
+#include "editor/user_prompts.h"
+#include "objects/tcs_button.h"
+#include "objects/tcs_icon.h"
+#include "objects/tcs_label2.h"
+#include "objects/tcs_menu.h"
+#include "objects/tcs_mixer.h"
+#include "objects/tcs_mixer_label.h"
+
+namespace {
+
+template <typename T>
+T *exactly(QWidget *object)
+{
+    return object && object->metaObject() == &T::staticMetaObject ? static_cast<T *>(object) : nullptr;
+}
+
+TCSMixerRow *mixerRow(QWidget *object)
+{
+    if (exactly<TCSMixer>(object) || exactly<TCSMixerLabel>(object))
+        return static_cast<TCSMixerRow *>(object);
+    return nullptr;
+}
+
+} // namespace
+
+ObjectPropertyEditor::ObjectPropertyEditor(TCodeForm &codeForm, ObjectPropertyBox &box)
+    : QObject(&box)
+    , m_codeForm(codeForm)
+    , m_box(box)
+{
+    connect(&m_box, &ObjectPropertyBox::edited, this, &ObjectPropertyEditor::applyEdit);
+}
+
+void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
+{
+    m_box.ClearPropertyFields();
+    if (!object || !m_codeForm.state().currentObject) {
+        for (PropertyField field : {PropertyField::Top, PropertyField::Left, PropertyField::Width, PropertyField::Height})
+            m_box.setText(field, {});
+        return;
+    }
+    auto number = [](int value) { return QString::number(value); };
+    auto showGeometry = [&] {
+        m_box.setText(PropertyField::Top, number(object->y()));
+        m_box.setText(PropertyField::Left, number(object->x()));
+        m_box.setText(PropertyField::Width, number(object->width()));
+        m_box.setText(PropertyField::Height, number(object->height()));
+    };
+    const QString suffix = QStringLiteral(" Object Properties");
+    if (TCSButton *button = exactly<TCSButton>(object)) {
+        m_box.setTitle(button->Hint + suffix);
+        showGeometry();
+        m_box.setText(PropertyField::IconTop, number(button->iconY()));
+        m_box.setText(PropertyField::IconLeft, number(button->iconX()));
+        m_box.setText(PropertyField::IconWidth, number(button->iconWidth()));
+        m_box.setText(PropertyField::IconHeight, number(button->iconHeight()));
+        m_box.setText(PropertyField::XOffset, number(button->xOffset()));
+        m_box.setText(PropertyField::YOffset, number(button->yOffset()));
+    } else if (TCSLabel2 *label = exactly<TCSLabel2>(object)) {
+        m_box.setTitle(label->labelText() + suffix);
+        showGeometry();
+    } else if (TCSMixerRow *row = mixerRow(object)) {
+        m_box.setTitle(row->Hint + suffix);
+        showGeometry();
+        m_box.setText(PropertyField::MixerSpace, number(row->mixerSpacing()));
+        m_box.setText(PropertyField::SliderCount, number(row->sliderCount()));
+    } else if (TCSIcon *picture = exactly<TCSIcon>(object)) {
+        m_box.setTitle(picture->Hint + suffix);
+        showGeometry();
+    }
+}
+
+void ObjectPropertyEditor::ShowPictureGeometry(TCSIcon *picture)
+{
+    if (!picture) {
+        for (PropertyField field : {PropertyField::Top, PropertyField::Left, PropertyField::Width, PropertyField::Height})
+            m_box.setText(field, {});
+        return;
+    }
+    m_box.setText(PropertyField::Top, QString::number(picture->y()));
+    m_box.setText(PropertyField::Left, QString::number(picture->x()));
+    m_box.setText(PropertyField::Width, QString::number(picture->width()));
+    m_box.setText(PropertyField::Height, QString::number(picture->height()));
+    m_box.setText(PropertyField::XOffset, QStringLiteral("0"));
+    m_box.setText(PropertyField::YOffset, QStringLiteral("0"));
+}
+
+void ObjectPropertyEditor::applyGeometry(QWidget *object, PropertyField field, int value)
+{
+    QRect bounds = object->geometry();
+    switch (field) {
+    case PropertyField::Left:
+        bounds.moveLeft(value);
+        break;
+    case PropertyField::Top:
+        bounds.moveTop(value);
+        break;
+    case PropertyField::Width:
+        bounds.setWidth(value);
+        break;
+    case PropertyField::Height:
+        bounds.setHeight(value);
+        break;
+    default:
+        return;
+    }
+    object->setGeometry(bounds);
+}
+
+void ObjectPropertyEditor::applyEdit(PropertyField field, const QString &text)
+{
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    QWidget *object = m_codeForm.state().currentObject;
+    if (!isNumber || !object)
+        return;
+    const bool position = field == PropertyField::Left || field == PropertyField::Top;
+    const bool size = field == PropertyField::Width || field == PropertyField::Height;
+    // A size below one pixel is no size: wait for more digits.
+    if (size && value < 1)
+        return;
+    try {
+        if (TCSMixerRow *row = mixerRow(object)) {
+            // A row's width follows from its spacing and its sliders.
+            if (position) {
+                applyGeometry(row, field, value);
+                row->WriteRow();
+            } else if (field == PropertyField::MixerSpace && value >= 0) {
+                row->ApplyMixerSpacing(value);
+                row->WriteRow();
+            }
+        } else if (TCSIcon *picture = exactly<TCSIcon>(object)) {
+            if (position || size) {
+                applyGeometry(picture, field, value);
+                m_codeForm.ApplyPictureEdit(picture);
+            }
+        } else if (exactly<TCSMenu>(object)) {
+            // The menu strip shows no values here, so it takes none.
+        } else if (auto *panel = qobject_cast<TCSPanel *>(object)) {
+            TCSButton *button = exactly<TCSButton>(object);
+            if (position || size) {
+                applyGeometry(panel, field, value);
+                m_codeForm.ApplyObjectEdit(panel);
+            } else if (button && field == PropertyField::IconLeft) {
+                button->setIconX(value);
+                button->WriteToElement();
+            } else if (button && field == PropertyField::IconTop) {
+                button->setIconY(value);
+                button->WriteToElement();
+            } else if (button && field == PropertyField::XOffset) {
+                button->setXOffset(value);
+                button->WriteToElement();
+            } else if (button && field == PropertyField::YOffset) {
+                button->setYOffset(value);
+                button->WriteToElement();
+            }
+        }
+    } catch (const SkinError &error) {
+        UserPrompts::current().message(&m_box, error.message());
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "object_property_box.h"
+
+#include <QObject>
+
+class TCodeForm;
+class TCSIcon;
+
+// Fills the "Object Properties" fields from the selected object and applies
+// what the user types to it: position and size through the main window's
+// edit operations, icon position and caption offsets through the button's
+// own write-back, mixer spacing through the row's. Fills from code are never
+// applied, and a text that is not yet a number (empty, a lone "-") waits.
+class ObjectPropertyEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    ObjectPropertyEditor(TCodeForm &codeForm, ObjectPropertyBox &box);
+
+    void ShowObjectProperties(QWidget *object);
+    // A picture's geometry in the position fields and "0" in the offsets;
+    // nullptr empties the position fields.
+    void ShowPictureGeometry(TCSIcon *picture);
+
+private:
+    void applyEdit(PropertyField field, const QString &text);
+    void applyGeometry(QWidget *object, PropertyField field, int value);
+
+    TCodeForm &m_codeForm;
+    ObjectPropertyBox &m_box;
+};

@@ -1,0 +1,361 @@
+#include "object_tool_bar.h"
+
+#include "document/element_path.h"
+#include "document/skin_error.h"
+#include "editor/code_form.h"
+#include "editor/user_prompts.h"
+#include "object_filter.h"
+#include "objects/show_icons.h"
+#include "objects/tcs_menu.h"
+#include "objects/work_area.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit *sizeField(const QString &name, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
+    field->setPalette(palette);
+    return field;
+}
+
+QLabel *label(const QString &text, QWidget *parent, QRect geometry)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setGeometry(geometry);
+    return caption;
+}
+
+QCheckBox *filterBox(const QString &name, const QString &caption, bool checked, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setChecked(checked);
+    box->setFocusPolicy(Qt::ClickFocus);
+    return box;
+}
+
+// The main window's client area in the sense of its layout: the window's
+// inside below the menu bar.
+int menuBarHeight(const TCodeForm &codeForm)
+{
+    const QWidget *menu = codeForm.menuWidget();
+    return menu && menu->isVisible() ? menu->height() : 0;
+}
+
+} // namespace
+
+TObjectToolBar1::TObjectToolBar1(TCodeForm &codeForm)
+    : QDockWidget(QStringLiteral("Object Toolbar "), &codeForm)
+    , m_codeForm(codeForm)
+{
+    setObjectName(QStringLiteral("ObjectToolBar1"));
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+
+    auto *client = new QWidget(this);
+    client->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    client->setFixedSize(174, 400);
+    setWidget(client);
+
+    ImageGroupBox = new QGroupBox(QStringLiteral("Image Properties"), client);
+    ImageGroupBox->setObjectName(QStringLiteral("ImageGroupBox"));
+    ImageGroupBox->setGeometry(8, 8, 154, 260);
+    label(QStringLiteral("Image Property Size"), ImageGroupBox, {8, 16, 140, 16});
+    label(QStringLiteral("Width"), ImageGroupBox, {8, 36, 44, 18});
+    ImageWidth = sizeField(QStringLiteral("ImageWidth"), ImageGroupBox);
+    ImageWidth->setGeometry(56, 36, 80, 18);
+    label(QStringLiteral("Height"), ImageGroupBox, {8, 58, 44, 18});
+    ImageHeight = sizeField(QStringLiteral("ImageHeight"), ImageGroupBox);
+    ImageHeight->setGeometry(56, 58, 80, 18);
+    label(QStringLiteral("XML Property Size"), ImageGroupBox, {8, 86, 140, 16});
+    label(QStringLiteral("Width"), ImageGroupBox, {8, 106, 44, 18});
+    XMLWidth = sizeField(QStringLiteral("XMLWidth"), ImageGroupBox);
+    XMLWidth->setGeometry(56, 106, 80, 18);
+    label(QStringLiteral("Height"), ImageGroupBox, {8, 128, 44, 18});
+    XMLHeight = sizeField(QStringLiteral("XMLHeight"), ImageGroupBox);
+    XMLHeight->setGeometry(56, 128, 80, 18);
+    QLabel *tipCaption = label(QStringLiteral("Tip:"), ImageGroupBox, {4, 154, 60, 18});
+    QFont bold = tipCaption->font();
+    bold.setBold(true);
+    bold.setPixelSize(12);
+    tipCaption->setFont(bold);
+
+    m_tips = {
+        QStringLiteral("If image height and width is smaller\\larger than the XMLproperties, your skin will be "
+                       "stretched or scaled and the XML code updated accordingly "),
+        QStringLiteral("Pressing Arrow Keys will move the object 1 space at a time, holding control key down "
+                       "while pressing arrows will move the object 5 spaces at a time"),
+        QStringLiteral("Holding Control Key while using Arrows or Mouse will resize the object"),
+    };
+    TipLabel = label(m_tips[0], ImageGroupBox, {4, 174, 146, 79});
+    TipLabel->setObjectName(QStringLiteral("TipLabel"));
+    TipLabel->setWordWrap(true);
+    TipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    ObjectBox = new QGroupBox(QStringLiteral("Object Box"), client);
+    ObjectBox->setObjectName(QStringLiteral("ObjectBox"));
+    ObjectBox->setGeometry(8, 274, 154, 98);
+    CheckButtons = filterBox(QStringLiteral("CheckButtons"), QStringLiteral("Buttons"), true, ObjectBox);
+    CheckLabels = filterBox(QStringLiteral("CheckLabels"), QStringLiteral("Labels"), true, ObjectBox);
+    CheckButtonFonts = filterBox(QStringLiteral("CheckButtonFonts"), QStringLiteral("Button Fonts"), true, ObjectBox);
+    CheckLabelFonts = filterBox(QStringLiteral("CheckLabelFonts"), QStringLiteral("Label Fonts"), true, ObjectBox);
+    CheckMenu = filterBox(QStringLiteral("CheckMenu"), QStringLiteral("Menu"), false, ObjectBox);
+    CheckIcons = filterBox(QStringLiteral("CheckIcons"), QStringLiteral("Icons"), false, ObjectBox);
+    auto *boxes = new QGridLayout(ObjectBox);
+    boxes->setContentsMargins(6, 4, 4, 4);
+    boxes->setSpacing(2);
+    boxes->addWidget(CheckButtons, 0, 0);
+    boxes->addWidget(CheckLabels, 0, 1);
+    boxes->addWidget(CheckButtonFonts, 1, 0);
+    boxes->addWidget(CheckLabelFonts, 1, 1);
+    boxes->addWidget(CheckMenu, 2, 0);
+    boxes->addWidget(CheckIcons, 2, 1);
+
+    OffButton = new QPushButton(QStringLiteral("OFF"), client);
+    OffButton->setObjectName(QStringLiteral("OffButton"));
+    OffButton->setGeometry(8, 376, 75, 22);
+    DownButton = new QPushButton(QStringLiteral("DOWN"), client);
+    DownButton->setObjectName(QStringLiteral("DownButton"));
+    DownButton->setGeometry(87, 376, 75, 22);
+
+    connect(CheckButtons, &QCheckBox::toggled, this, &TObjectToolBar1::CheckButtonsClick);
+    connect(CheckLabels, &QCheckBox::toggled, this, &TObjectToolBar1::CheckLabelsClick);
+    connect(CheckButtonFonts, &QCheckBox::toggled, this, &TObjectToolBar1::CheckButtonFontsClick);
+    connect(CheckLabelFonts, &QCheckBox::toggled, this, &TObjectToolBar1::CheckLabelFontsClick);
+    connect(CheckMenu, &QCheckBox::toggled, this, &TObjectToolBar1::CheckMenuClick);
+    connect(CheckIcons, &QCheckBox::toggled, this, &TObjectToolBar1::CheckIconsClick);
+    connect(ImageHeight, &QLineEdit::textChanged, this, &TObjectToolBar1::ImageHeightChange);
+    connect(ImageWidth, &QLineEdit::textChanged, this, &TObjectToolBar1::ImageWidthChange);
+    connect(DownButton, &QPushButton::clicked, this, &TObjectToolBar1::DownButtonClick);
+    connect(OffButton, &QPushButton::clicked, this, &TObjectToolBar1::OffButtonClick);
+
+    FormCreate();
+}
+
+void TObjectToolBar1::FormCreate()
+{
+    setFloating(true);
+    const QRect main = m_codeForm.frameGeometry();
+    move(main.left() + m_codeForm.width(), main.top());
+    ImageWidth->setText(QString::number(m_codeForm.width()));
+    ImageHeight->setText(QString::number(m_codeForm.height() - menuBarHeight(m_codeForm)));
+    DisableToolBar();
+    recordDockSize();
+}
+
+void TObjectToolBar1::setTip(int index)
+{
+    if (index >= 0 && index < m_tips.size())
+        TipLabel->setText(m_tips[index]);
+}
+
+ObjectFilters TObjectToolBar1::filters() const
+{
+    return {CheckButtons->isChecked(), CheckLabels->isChecked(), CheckButtonFonts->isChecked(),
+            CheckLabelFonts->isChecked(), CheckMenu->isChecked(), CheckIcons->isChecked()};
+}
+
+void TObjectToolBar1::resetFiltersForOpen()
+{
+    CheckButtons->setChecked(true);
+    CheckIcons->setChecked(false);
+    CheckButtonFonts->setChecked(true);
+}
+
+void TObjectToolBar1::EnableToolBar()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ImageGroupBox), static_cast<QWidget *>(ObjectBox),
+                       static_cast<QWidget *>(OffButton), static_cast<QWidget *>(DownButton)})
+        w->setEnabled(true);
+}
+
+void TObjectToolBar1::DisableToolBar()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ImageGroupBox), static_cast<QWidget *>(ObjectBox),
+                       static_cast<QWidget *>(OffButton), static_cast<QWidget *>(DownButton)})
+        w->setEnabled(false);
+}
+
+void TObjectToolBar1::EnableObjectBox()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ObjectBox), static_cast<QWidget *>(CheckButtons),
+                       static_cast<QWidget *>(CheckIcons), static_cast<QWidget *>(CheckButtonFonts)})
+        w->setEnabled(true);
+}
+
+void TObjectToolBar1::DisableObjectBox()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ObjectBox), static_cast<QWidget *>(CheckButtons),
+                       static_cast<QWidget *>(CheckIcons), static_cast<QWidget *>(CheckButtonFonts)})
+        w->setEnabled(false);
+}
+
+bool TObjectToolBar1::skinOpen() const
+{
+    return !m_codeForm.state().currentSkinFile.isEmpty();
+}
+
+bool TObjectToolBar1::mainScreenShown() const
+{
+    return m_codeForm.shownScreenKey() == QLatin1String("Screen_0");
+}
+
+void TObjectToolBar1::ApplyObjectFilter(bool state, const QString &mode, const QString &exclusion)
+{
+    ::ApplyObjectFilter(m_codeForm.workArea(), qobject_cast<TCSMenu *>(m_codeForm.state().mainMenuStrip.data()),
+                        filters(), state, mode, exclusion);
+}
+
+void TObjectToolBar1::CheckButtonsClick()
+{
+    if (skinOpen())
+        ApplyObjectFilter(CheckButtons->isChecked(), QStringLiteral("CheckButtons"), QStringLiteral("_Label"));
+}
+
+void TObjectToolBar1::CheckLabelsClick()
+{
+    if (skinOpen())
+        ApplyObjectFilter(CheckLabels->isChecked(), QStringLiteral("CheckLabels"), {});
+}
+
+void TObjectToolBar1::CheckButtonFontsClick()
+{
+    ApplyObjectFilter(CheckButtonFonts->isChecked(), QStringLiteral("CheckButtonFont"), {});
+    if (!CheckButtonFonts->isChecked())
+        emit objectFontControlsInvalidated();
+}
+
+void TObjectToolBar1::CheckLabelFontsClick()
+{
+    ApplyObjectFilter(CheckLabelFonts->isChecked(), QStringLiteral("CheckLabelFont"), {});
+    if (!CheckLabelFonts->isChecked())
+        emit objectFontControlsInvalidated();
+}
+
+void TObjectToolBar1::CheckMenuClick()
+{
+    if (m_codeForm.state().mainMenuStrip && mainScreenShown())
+        ApplyObjectFilter(CheckMenu->isChecked(), QStringLiteral("CheckMenu"), {});
+}
+
+void TObjectToolBar1::CheckIconsClick()
+{
+    if (!skinOpen())
+        return;
+    if (!CheckIcons->isChecked())
+        ShowIcons(m_codeForm.workArea(), false);
+    else if (mainScreenShown())
+        ShowIcons(m_codeForm.workArea(), true);
+}
+
+void TObjectToolBar1::setImageSize(int width, int height)
+{
+    ImageHeight->setText(QString::number(height));
+    ImageWidth->setText(QString::number(width));
+}
+
+void TObjectToolBar1::ShowScreenSizes()
+{
+    const QImage &image = m_codeForm.backgroundImage();
+    setImageSize(image.width(), image.height());
+    const QString section = m_codeForm.shownSectionPath();
+    if (m_codeForm.TempXML().isEmpty() || section.isEmpty())
+        return;
+    try {
+        XMLHeight->setText(ElementText(FindElement(m_codeForm.TempXML(), section + QStringLiteral("_HEIGHT"))));
+        XMLWidth->setText(ElementText(FindElement(m_codeForm.TempXML(), section + QStringLiteral("_WIDTH"))));
+    } catch (const SkinError &error) {
+        UserPrompts::current().message(this, error.message());
+    }
+}
+
+void TObjectToolBar1::syncSectionSize(const QString &element, const QString &text)
+{
+    const QString section = m_codeForm.shownSectionPath();
+    if (m_codeForm.TempXML().isEmpty() || section.isEmpty())
+        return;
+    try {
+        const pugi::xml_node node = FindElement(m_codeForm.TempXML(), section + QLatin1Char('_') + element);
+        if (ElementText(node) != text)
+            WriteChildText(node.parent(), element, text);
+    } catch (const SkinError &error) {
+        UserPrompts::current().message(this, error.message());
+    }
+}
+
+void TObjectToolBar1::ImageHeightChange()
+{
+    // The home screen's stored height is left alone.
+    if (!mainScreenShown())
+        syncSectionSize(QStringLiteral("HEIGHT"), ImageHeight->text());
+    const int imageHeight = m_codeForm.backgroundImage().height();
+    TWorkArea *workArea = m_codeForm.workArea();
+    if (workArea && imageHeight > workArea->height() && imageHeight > m_codeForm.frameGeometry().height())
+        m_codeForm.resize(m_codeForm.width(), imageHeight + 3 + menuBarHeight(m_codeForm));
+}
+
+void TObjectToolBar1::ImageWidthChange()
+{
+    syncSectionSize(QStringLiteral("WIDTH"), ImageWidth->text());
+    const int imageWidth = m_codeForm.backgroundImage().width();
+    TWorkArea *workArea = m_codeForm.workArea();
+    if (workArea && imageWidth > workArea->width() && imageWidth > m_codeForm.frameGeometry().width())
+        m_codeForm.resize(imageWidth + 1, m_codeForm.height());
+}
+
+void TObjectToolBar1::switchImageSet(bool down)
+{
+    m_codeForm.catalogue().setImageSet(down ? ImageSet::Down : ImageSet::Off);
+    emit imageSetSwitched();
+    const QString current = m_codeForm.state().currentThumbnail;
+    if (!current.isEmpty())
+        m_codeForm.SaveState(current);
+}
+
+void TObjectToolBar1::DownButtonClick()
+{
+    switchImageSet(true);
+}
+
+void TObjectToolBar1::OffButtonClick()
+{
+    switchImageSet(false);
+}
+
+void TObjectToolBar1::closeEvent(QCloseEvent *event)
+{
+    if (QAction *item = m_codeForm.objectBarVisibleAction())
+        item->setChecked(false);
+    QDockWidget::closeEvent(event);
+}
+
+void TObjectToolBar1::resizeEvent(QResizeEvent *event)
+{
+    QDockWidget::resizeEvent(event);
+    recordDockSize();
+}
+
+// The size a docking window brings along is its floating size: recorded
+// while it floats, so it is there when a dock starts.
+void TObjectToolBar1::recordDockSize()
+{
+    if (!isFloating())
+        return;
+    EditorState &state = m_codeForm.state();
+    state.objectBarDockWidth = frameGeometry().width();
+    state.objectBarDockHeight = frameGeometry().height();
+}

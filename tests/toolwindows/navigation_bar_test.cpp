@@ -1,0 +1,308 @@
+#include "qt_printers.h"
+#include "tool_window_fixture.h"
+
+#include "document/element_path.h"
+#include "objects/tcs_button.h"
+#include "objects/tcs_label2.h"
+#include "objects/work_area.h"
+#include "toolwindows/color_panel.h"
+#include "toolwindows/global_font_editor.h"
+#include "toolwindows/object_font_editor.h"
+#include "toolwindows/object_property_box.h"
+#include "toolwindows/thumbnail_entry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename T>
+T *firstOnWorkArea(TCodeForm &codeForm)
+{
+    for (QWidget *object : codeForm.workArea()->objects())
+        if (object->metaObject() == &T::staticMetaObject)
+            return static_cast<T *>(object);
+    return nullptr;
+}
+
+QString childText(TCodeForm &codeForm, const QString &path, const char *name)
+{
+    return ElementText(FindElement(codeForm.TempXML(), path).child(name));
+}
+
+// Every element called `name` below `node`, by the path of its parent.
+void collect(pugi::xml_node node, const char *name, const QString &path, QMap<QString, QString> &found)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const QString childPath = path.isEmpty() ? QString::fromUtf8(child.name())
+                                                 : path + QLatin1Char('_') + QString::fromUtf8(child.name());
+        if (QString::fromUtf8(child.name()) == QLatin1String(name))
+            found.insert(path, ElementText(child));
+        else
+            collect(child, name, childPath, found);
+    }
+}
+
+class NavigationBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(f.opened); }
+
+    TCodeForm &form() { return *f.codeForm; }
+    TNavigationBar1 &nav() { return *f.navigation; }
+
+    // Presses and releases an object as the user does.
+    void select(QWidget *object)
+    {
+        ASSERT_TRUE(object);
+        QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_EQ(form().state().currentObject.data(), object);
+    }
+
+    ToolWindowFixture f;
+};
+
+TEST_F(NavigationBarTest, WindowAndPagesAsTheUserSeesThem)
+{
+    EXPECT_EQ(nav().windowTitle(), QStringLiteral("Navigation Bar - Drag to Main Form to Dock and Detach"));
+    EXPECT_EQ(nav().widget()->size(), QSize(1025, 326));
+    QStringList captions;
+    for (int i = 0; i < nav().MainTabControl->count(); ++i)
+        captions << nav().MainTabControl->tabText(i);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("ScreensTab"), QStringLiteral("DialogsTab"),
+                                     QStringLiteral("Object Properties"), QStringLiteral("Global Properties")}));
+    EXPECT_FALSE(nav().RichEdit->isVisible());
+    EXPECT_EQ(nav().objectFont->EnableTextBox->text(), QStringLiteral("          Enable Text"));
+    EXPECT_FALSE(nav().objectFont->Button1->isEnabled());
+}
+
+TEST_F(NavigationBarTest, ThumbnailsOfTheOpenedSkin)
+{
+    EXPECT_EQ(nav().ScreensTab->findChildren<ThumbnailEntry *>().size(), 25);
+    EXPECT_EQ(nav().DialogTab->findChildren<ThumbnailEntry *>().size(), 23);
+    const struct
+    {
+        const char *name;
+        QRect geometry;
+    } places[] = {
+        {"Screen_9", {900, 10, 85, 35}},  {"Screen_10", {0, 75, 85, 35}}, {"Screen_24", {400, 150, 85, 35}},
+        {"Dialog_11", {825, 10, 60, 60}}, {"Dialog_12", {0, 105, 60, 60}},
+    };
+    for (const auto &place : places) {
+        ThumbnailEntry *entry = nav().thumbnail(QString::fromLatin1(place.name));
+        ASSERT_TRUE(entry) << place.name;
+        EXPECT_EQ(entry->geometry(), place.geometry) << place.name;
+        EXPECT_EQ(entry->toolTip(), QString::fromLatin1(place.name));
+        EXPECT_FALSE(entry->picture().isNull()) << place.name;
+    }
+    EXPECT_EQ(nav().thumbnail(QStringLiteral("Screen_10"))->helpKeyword(), QStringLiteral("SCREENS_GPS_MAINGPS"));
+    auto *caption = nav().DialogTab->findChild<QLabel *>(QStringLiteral("Label_12"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->geometry(), QRect(0, 165, 70, 40));
+
+    QTest::mouseClick(nav().thumbnail(QStringLiteral("Screen_8")), Qt::LeftButton);
+    EXPECT_EQ(form().shownScreenKey(), QStringLiteral("Screen_8"));
+    EXPECT_EQ(form().state().currentThumbnail, QStringLiteral("Screen_8"));
+    EXPECT_TRUE(form().state().currentObject.isNull());
+}
+
+TEST(NavigationBarMissingImage, BlankEntryStillShowsItsScreen)
+{
+    QTemporaryDir copy;
+    const QString source = QFileInfo(ToolWindowFixture::sampleSkin()).absolutePath();
+    std::function<void(const QString &, const QString &)> copyTree = [&](const QString &from, const QString &to) {
+        QDir().mkpath(to);
+        for (const QFileInfo &info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (info.isDir())
+                copyTree(info.filePath(), to + QLatin1Char('/') + info.fileName());
+            else
+                QFile::copy(info.filePath(), to + QLatin1Char('/') + info.fileName());
+        }
+    };
+    copyTree(source, copy.path());
+    ASSERT_TRUE(QFile::remove(copy.filePath(QStringLiteral("Screens/radio_off.png"))));
+
+    ToolWindowFixture f(copy.filePath(QStringLiteral("skin.xml")));
+    ASSERT_TRUE(f.opened);
+    ThumbnailEntry *radio = f.navigation->thumbnail(QStringLiteral("Screen_8"));
+    ASSERT_TRUE(radio);
+    EXPECT_TRUE(radio->picture().isNull());
+    EXPECT_EQ(radio->toolTip(), QStringLiteral("Screen_8"));
+    QTest::mouseClick(radio, Qt::LeftButton);
+    EXPECT_EQ(f.codeForm->shownScreenKey(), QStringLiteral("Screen_8"));
+    EXPECT_EQ(f.codeForm->shownSectionPath(), QStringLiteral("SCREENS_RADIO"));
+}
+
+TEST_F(NavigationBarTest, TabReleaseRecordsThePageToReturnTo)
+{
+    QTabBar *tabs = nav().MainTabControl->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    EXPECT_EQ(nav().activePage(), NavigationPage::Fonts);
+    EXPECT_EQ(form().state().savedNavigationPage, 3);
+
+    // An object press shows the properties only while the button is held.
+    select(firstOnWorkArea<TCSButton>(form()));
+    EXPECT_EQ(nav().activePage(), NavigationPage::Fonts);
+}
+
+TEST_F(NavigationBarTest, CloseUnticksTheMenuItem)
+{
+    QAction *item = form().navigationBarVisibleAction();
+    ASSERT_TRUE(item);
+    item->setChecked(true);
+    nav().close();
+    EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(NavigationBarTest, TypedGeometryAndOffsetsReachTheSelectedButton)
+{
+    TCSButton *button = firstOnWorkArea<TCSButton>(form());
+    select(button);
+    const QByteArray before = form().TempXML().toBytes();
+    // Filling the fields from code applies nothing.
+    nav().ShowObjectProperties(button);
+    EXPECT_EQ(form().TempXML().toBytes(), before);
+    EXPECT_EQ(nav().properties->title(), button->Hint + QStringLiteral(" Object Properties"));
+
+    QLineEdit *width = nav().properties->field(PropertyField::Width);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("150"));
+    EXPECT_EQ(button->width(), 150);
+    EXPECT_EQ(childText(form(), button->XPath, "WIDTH"), QStringLiteral("150"));
+
+    QLineEdit *xOffset = nav().properties->field(PropertyField::XOffset);
+    xOffset->selectAll();
+    QTest::keyClicks(xOffset, QStringLiteral("7"));
+    EXPECT_EQ(button->xOffset(), 7);
+    EXPECT_EQ(childText(form(), button->XPath, "XOFFSET"), QStringLiteral("7"));
+
+    // A lone "-" waits for its digits.
+    QLineEdit *iconTop = nav().properties->field(PropertyField::IconTop);
+    iconTop->clear();
+    const int iconY = button->iconY();
+    QTest::keyClicks(iconTop, QStringLiteral("-"));
+    EXPECT_EQ(button->iconY(), iconY);
+    QTest::keyClicks(iconTop, QStringLiteral("5"));
+    EXPECT_EQ(button->iconY(), -5);
+    EXPECT_EQ(childText(form(), button->XPath, "ICONY"), QStringLiteral("-5"));
+    EXPECT_TRUE(f.prompts.messages.isEmpty());
+}
+
+TEST_F(NavigationBarTest, TypingWithoutSelectionIsRefused)
+{
+    form().SaveState(QStringLiteral("Screen_8"));
+    QTest::keyClicks(nav().properties->field(PropertyField::Width), QStringLiteral("9"));
+    EXPECT_EQ(f.prompts.messages,
+              QStringList{QStringLiteral("Object must be selected before modifying an object property")});
+}
+
+TEST_F(NavigationBarTest, PerObjectFontChangesReachTheElement)
+{
+    TCSButton *button = firstOnWorkArea<TCSButton>(form());
+    select(button);
+    ObjectFontEditor &font = *nav().objectFont;
+    ASSERT_TRUE(font.LFontBox->isEnabled());
+    // The skin's font is not installed here: showing it must not rename it.
+    EXPECT_EQ(childText(form(), button->XPath, "FONTNAME"), QStringLiteral("Century Gothic"));
+    EXPECT_EQ(font.LFontBox->currentText(), QStringLiteral("Century Gothic"));
+    EXPECT_TRUE(font.styles.bold->isChecked());
+
+    font.LFontBox->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+    EXPECT_EQ(childText(form(), button->XPath, "FONTNAME"), font.LFontBox->currentFont().family());
+    font.LFontSize->setEditText(QStringLiteral("21"));
+    EXPECT_EQ(childText(form(), button->XPath, "FONTSIZE"), QStringLiteral("21"));
+    font.styles.italic->click();
+    EXPECT_EQ(childText(form(), button->XPath, "FONTSTYLE"), QStringLiteral("Bold|Italic"));
+
+    font.LFontColorButton->click();
+    ASSERT_FALSE(font.colorPanel->isHidden());
+    font.colorPanel->colorEdit()->setText(QStringLiteral("#00ff00"));
+    font.colorPanel->applyButton()->click();
+    EXPECT_TRUE(font.colorPanel->isHidden());
+    EXPECT_EQ(childText(form(), button->XPath, "FONTCOLOR"), QStringLiteral("#00FF00"));
+    EXPECT_EQ(button->fontColor(), QColor(0, 255, 0));
+
+    font.LFontSize->setEditText(QStringLiteral("x"));
+    EXPECT_EQ(f.prompts.messages, QStringList{QStringLiteral("'x' is not a valid integer value")});
+    EXPECT_EQ(childText(form(), button->XPath, "FONTSIZE"), QStringLiteral("21"));
+
+    font.EnableTextBox->click();
+    EXPECT_EQ(childText(form(), button->XPath, "ENABLETEXT"), QStringLiteral("False"));
+    EXPECT_FALSE(button->textEnable());
+}
+
+TEST_F(NavigationBarTest, LabelReleaseShowsZeroOffsets)
+{
+    select(firstOnWorkArea<TCSLabel2>(form()));
+    EXPECT_EQ(nav().properties->text(PropertyField::XOffset), QStringLiteral("0"));
+    EXPECT_EQ(nav().properties->text(PropertyField::YOffset), QStringLiteral("0"));
+    EXPECT_TRUE(nav().properties->text(PropertyField::IconLeft).isEmpty());
+}
+
+TEST_F(NavigationBarTest, GlobalColourForTheSkinOrTheCurrentScreenOnly)
+{
+    // An empty colour element elsewhere is left alone.
+    pugi::xml_node radioButton = FindElement(form().TempXML(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"));
+    radioButton.child("FONTCOLOR").remove_children();
+    GlobalFontEditor &global = *nav().globalFont;
+
+    global.GFontColorButton->click();
+    global.colorPanel->setColor(QColor(255, 0, 0));
+    global.colorPanel->applyButton()->click();
+    EXPECT_TRUE(global.colorPanel->isHidden());
+    QMap<QString, QString> colours;
+    collect(form().TempXML().root(), "FONTCOLOR", {}, colours);
+    ASSERT_GT(colours.size(), 20);
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        EXPECT_EQ(it.value(), it.key() == QLatin1String("SCREENS_RADIO_BUTTONS_AM") ? QString()
+                                                                                       : QStringLiteral("#FF0000"))
+            << it.key().toStdString();
+    // The screen was built again from the changed document.
+    EXPECT_EQ(firstOnWorkArea<TCSButton>(form())->fontColor(), QColor(255, 0, 0));
+
+    global.CurrentScreen->setChecked(true);
+    global.GFontColorButton->click();
+    global.colorPanel->setColor(QColor(0, 0, 255));
+    global.colorPanel->applyButton()->click();
+    colours.clear();
+    collect(form().TempXML().root(), "FONTCOLOR", {}, colours);
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+        if (it.key() == QLatin1String("SCREENS_RADIO_BUTTONS_AM"))
+            continue;
+        const bool onScreen = it.key().startsWith(QLatin1String("SCREENS_MAIN_"));
+        EXPECT_EQ(it.value(), onScreen ? QStringLiteral("#0000FF") : QStringLiteral("#FF0000")) << it.key().toStdString();
+    }
+}
+
+TEST_F(NavigationBarTest, GlobalStylesAndSizesAsTyped)
+{
+    GlobalFontEditor &global = *nav().globalFont;
+    global.styles.italic->click();
+    global.styles.underline->click();
+    EXPECT_EQ(childText(form(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"), "FONTSTYLE"),
+              QStringLiteral("ITALIC|UNDERLINE"));
+    global.styles.italic->click();
+    global.styles.underline->click();
+    EXPECT_EQ(childText(form(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"), "FONTSTYLE"), QString());
+
+    global.GFontSize->lineEdit()->clear();
+    QTest::keyClicks(global.GFontSize->lineEdit(), QStringLiteral("12"));
+    EXPECT_EQ(childText(form(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"), "FONTSIZE"), QStringLiteral("12"));
+    EXPECT_FALSE(nav().objectFont->LFontBox->isEnabled());
+}
+
+} // namespace

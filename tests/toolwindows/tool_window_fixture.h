@@ -1,0 +1,44 @@
+#pragma once
+
+#include "editor/code_form.h"
+#include "scripted_prompts.h"
+#include "toolwindows/navigation_bar.h"
+#include "toolwindows/object_tool_bar.h"
+#include "toolwindows/tool_window_connector.h"
+
+#include <QDir>
+#include <memory>
+
+// The main window with both tool windows linked to it, as the program
+// builds them, on a skin opened from `skinFile()`.
+class ToolWindowFixture
+{
+public:
+    static QString sampleSkin() { return QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml"); }
+
+    explicit ToolWindowFixture(const QString &skin = sampleSkin())
+        : codeForm(std::make_unique<TCodeForm>())
+        , objectBar(new TObjectToolBar1(*codeForm))
+        , navigation(new TNavigationBar1(*codeForm, *objectBar))
+        , connector(std::make_unique<ToolWindowConnector>(*objectBar, *navigation))
+    {
+        codeForm->setToolWindowLink(connector.get());
+        codeForm->show();
+        navigation->show();
+        opened = codeForm->openSkin(skin);
+        navigation->decoder().waitForIdle();
+    }
+
+    ~ToolWindowFixture()
+    {
+        codeForm->setToolWindowLink(nullptr);
+        codeForm.reset();
+    }
+
+    ScriptedPrompts prompts; // installed first, removed last
+    std::unique_ptr<TCodeForm> codeForm;
+    TObjectToolBar1 *objectBar;
+    TNavigationBar1 *navigation;
+    std::unique_ptr<ToolWindowConnector> connector;
+    bool opened = false;
+};
