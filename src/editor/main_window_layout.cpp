@@ -99,6 +99,12 @@ QSize MainWindowLayout::clientSize() const
     return m_clientSize;
 }
 
+void MainWindowLayout::setClientSize(QSize size)
+{
+    m_clientSize = size;
+    applyClientSize();
+}
+
 int MainWindowLayout::menuBarHeight(int width) const
 {
     const QWidget *menu = m_window.menuWidget();
@@ -108,7 +114,27 @@ int MainWindowLayout::menuBarHeight(int width) const
     return height >= 0 ? height : menu->sizeHint().height();
 }
 
-void MainWindowLayout::setClientSize(QSize size)
+int MainWindowLayout::outerWidth() const
+{
+    return m_clientSize.width() + m_window.frameGeometry().width() - m_window.width();
+}
+
+void MainWindowLayout::setOuterWidth(int width)
+{
+    setClientWidth(width - (outerWidth() - m_clientSize.width()));
+}
+
+void MainWindowLayout::setClientWidth(int width)
+{
+    m_clientSize.setWidth(width);
+}
+
+void MainWindowLayout::setClientHeight(int height)
+{
+    m_clientSize.setHeight(height);
+}
+
+void MainWindowLayout::applyClientSize()
 {
     // The recorded sizes can ask for less than is on show (a navigation
     // window narrower than a wide image, a frame border taken off an outer
@@ -119,18 +145,12 @@ void MainWindowLayout::setClientSize(QSize size)
         if (site->dockedWindow() && !site->geometry().isEmpty())
             shown |= site->geometry();
     }
-    m_clientSize = size.expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
+    m_clientSize = m_clientSize.expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
     // A fixed single border: the user cannot resize the window.
     m_window.setFixedSize(m_clientSize.width(), m_clientSize.height() + menuBarHeight(m_clientSize.width()));
     // Lay the client area out now, not when the window next handles events.
     m_window.layout()->invalidate();
     m_window.layout()->activate();
-}
-
-void MainWindowLayout::setOuterWidth(int width)
-{
-    const int frame = m_window.frameGeometry().width() - m_window.width();
-    setClientSize({width - frame, clientSize().height()});
 }
 
 void MainWindowLayout::setLeft(QWidget *control, int left)
@@ -160,43 +180,47 @@ void MainWindowLayout::SkinOpened(QSize imageSize)
     // its designed offset it would hide the image's last column and rows.
     m_workArea.setGeometry(QRect(QPoint(0, 0), imageSize.expandedTo(m_workArea.minimumSize())));
 
-    setClientSize({clientSize().width(), docked2() ? H() + DockPanel2->height() : H()});
+    setClientHeight(docked2() ? H() + DockPanel2->height() : H());
     if (!docked1() && !docked2()) {
         setLeft(DockPanel1, W());
-        setTop(DockPanel2, clientSize().height());
-        setClientSize({W(), clientSize().height()});
-        setWidth(DockPanel2, clientSize().width());
+        setTop(DockPanel2, m_clientSize.height());
+        setClientWidth(W());
+        setWidth(DockPanel2, m_clientSize.width());
     } else if (docked1()) {
+        // A docked window stays at the right of the work area, whose width
+        // changes with the image; left where it was it would cover the image.
+        setLeft(DockPanel1, W());
         setOuterWidth(W() + DockPanel1->width());
     }
     if (docked2()) {
         setOuterWidth(DockPanel2->width());
         setTop(DockPanel2, H());
     }
+    applyClientSize();
 
     // Floating tool windows follow the client area's right and bottom edges.
     const QPoint client = m_client->mapToGlobal(QPoint(0, 0));
     if (!docked1() && m_objectBar)
-        m_objectBar->move(client.x() + clientSize().width(), m_objectBar->y());
+        m_objectBar->move(client.x() + m_clientSize.width(), m_objectBar->y());
     if (!docked2() && m_navigationBar)
-        m_navigationBar->move(m_navigationBar->x(), client.y() + clientSize().height());
+        m_navigationBar->move(m_navigationBar->x(), client.y() + m_clientSize.height());
 }
 
 void MainWindowLayout::FormResize(const DockSite *sender)
 {
     if (sender == DockPanel1) {
-        QSize client(W() + m_state.objectBarDockWidth, clientSize().height());
-        if (!docked2() && client.height() >= H())
-            client.setHeight(DockPanel1->height());
-        setClientSize(client);
-        return;
+        setClientWidth(W() + m_state.objectBarDockWidth);
+        if (!docked2() && m_clientSize.height() >= H())
+            setClientHeight(DockPanel1->height());
+    } else {
+        if (docked2())
+            setClientHeight(H() + DockPanel2->height());
+        if (docked1() && m_clientSize.height() < DockPanel1->height()) {
+            setClientHeight(DockPanel1->height() + DockPanel2->height());
+            setTop(DockPanel2, DockPanel1->height());
+        }
     }
-    if (docked2())
-        setClientSize({clientSize().width(), H() + DockPanel2->height()});
-    if (docked1() && clientSize().height() < DockPanel1->height()) {
-        setTop(DockPanel2, DockPanel1->height());
-        setClientSize({clientSize().width(), DockPanel1->height() + DockPanel2->height()});
-    }
+    applyClientSize();
 }
 
 bool MainWindowLayout::DockPanel1DockOver(const QWidget *window) const
@@ -232,7 +256,7 @@ bool MainWindowLayout::DockPanel2DockDrop(QDockWidget *window)
     setWidth(DockPanel2, m_state.navigationBarDockWidth);
     if (!docked1()) {
         setLeft(DockPanel1, DockPanel2->width());
-        setClientSize({m_state.navigationBarDockWidth, clientSize().height()});
+        setClientWidth(m_state.navigationBarDockWidth);
     }
     DockPanel2->take(window);
     FormResize(DockPanel2);
@@ -247,17 +271,18 @@ void MainWindowLayout::DockPanel1UnDock()
         setLeft(DockPanel1, DockPanel2->width());
         return;
     }
-    setClientSize({W() + 1, clientSize().height()});
-    setLeft(DockPanel1, m_window.frameGeometry().width());
+    setClientWidth(W() + 1);
+    setLeft(DockPanel1, outerWidth());
+    applyClientSize();
 }
 
 void MainWindowLayout::DockPanel2UnDock()
 {
     setHeight(DockPanel2, 0);
     if (!docked1()) {
-        setClientSize({W() + 1, clientSize().height()});
-        setLeft(DockPanel1, clientSize().width());
-        setWidth(DockPanel2, clientSize().width());
+        setClientWidth(W() + 1);
+        setLeft(DockPanel1, m_clientSize.width());
+        setWidth(DockPanel2, m_clientSize.width());
     }
     setTop(DockPanel2, H());
     FormResize(DockPanel2);
@@ -273,6 +298,6 @@ bool MainWindowLayout::eventFilter(QObject *watched, QEvent *event)
     // The menu bar is built after the layout; its height is known by the
     // time the window is shown.
     if (watched == &m_window && event->type() == QEvent::Show)
-        setClientSize(m_clientSize);
+        applyClientSize();
     return QObject::eventFilter(watched, event);
 }

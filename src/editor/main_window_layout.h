@@ -70,7 +70,13 @@ private:
     int H() const;
     void FormResize(const DockSite *sender);
     int menuBarHeight(int width) const;
+    int outerWidth() const;
+    // Steps of the arithmetic set the client size; applyClientSize gives
+    // the window that size once an operation is done.
+    void setClientWidth(int width);
+    void setClientHeight(int height);
     void setOuterWidth(int width);
+    void applyClientSize();
     void setLeft(QWidget *control, int left);
     void setTop(QWidget *control, int top);
     void setWidth(QWidget *control, int width);
