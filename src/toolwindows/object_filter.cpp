@@ -1,19 +1,12 @@
 #include "object_filter.h"
 
+#include "exact_class.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_label2.h"
 #include "objects/tcs_menu.h"
 #include "objects/work_area.h"
 
 namespace {
-
-// Kinds are told apart by their exact class: a mixer's sliders or a class
-// derived from a button are not buttons here.
-template <typename T>
-T *exactly(QWidget *object)
-{
-    return object && object->metaObject() == &T::staticMetaObject ? static_cast<T *>(object) : nullptr;
-}
 
 bool excluded(const QWidget *object, const QString &exclusion)
 {
@@ -34,17 +27,17 @@ void filterKind(const QList<QWidget *> &objects, const QString &mode, bool state
     for (QWidget *object : objects) {
         if (excluded(object, exclusion))
             continue;
-        if (TCSButton *button = exactly<TCSButton>(object)) {
+        if (TCSButton *button = ExactlyA<TCSButton>(object)) {
             if (mode == QLatin1String("CheckButtons"))
                 button->setShapeVisible(state);
             else if (mode == QLatin1String("CheckButtonFont"))
                 button->setTextEnable(state);
-        } else if (TCSLabel2 *label = exactly<TCSLabel2>(object)) {
+        } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
             if (mode == QLatin1String("CheckLabels"))
                 label->setShapeVisible(state);
             else if (mode == QLatin1String("CheckLabelFont"))
                 label->setTextEnable(state);
-        } else if (TCSMenu *menu = exactly<TCSMenu>(object)) {
+        } else if (TCSMenu *menu = ExactlyA<TCSMenu>(object)) {
             if (mode == QLatin1String("CheckMenu"))
                 menu->setEnabled(state);
         }
@@ -56,9 +49,9 @@ void enablePass(const QList<QWidget *> &objects, const ObjectFilters &boxes, boo
     for (QWidget *object : objects) {
         if (excluded(object, exclusion))
             continue;
-        if (exactly<TCSButton>(object))
+        if (ExactlyA<TCSButton>(object))
             object->setEnabled(boxes.buttons || boxes.buttonFonts ? true : state);
-        else if (exactly<TCSLabel2>(object))
+        else if (ExactlyA<TCSLabel2>(object))
             object->setEnabled(boxes.labels || boxes.labelFonts ? true : state);
     }
 }
@@ -81,7 +74,7 @@ void ApplyObjectFilter(TWorkArea *workArea, TCSMenu *menuStrip, const ObjectFilt
     // The menu strip is hidden or shown even when its name is excluded.
     if (mode == QLatin1String("CheckMenu"))
         for (QWidget *object : objects)
-            if (exactly<TCSMenu>(object))
+            if (ExactlyA<TCSMenu>(object))
                 object->setVisible(state);
 
     enablePass(objects, boxes, state, exclusion);

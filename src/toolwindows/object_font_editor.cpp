@@ -5,6 +5,7 @@
 #include "document/skin_error.h"
 #include "editor/code_form.h"
 #include "editor/user_prompts.h"
+#include "exact_class.h"
 #include "object_property_box.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
@@ -18,16 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
-
-namespace {
-
-template <typename T>
-T *exactly(QWidget *object)
-{
-    return object && object->metaObject() == &T::staticMetaObject ? static_cast<T *>(object) : nullptr;
-}
-
-} // namespace
 
 ObjectFontEditor::ObjectFontEditor(TCodeForm &codeForm, ObjectPropertyBox &properties,
                                    std::function<bool()> buttonFontsChecked, QWidget *page)
@@ -123,15 +114,15 @@ void ObjectFontEditor::ShowObjectFont(QWidget *object)
         LFontSize->setEditText(QString::number(size));
         colorPanel->setColor(color);
     };
-    if (TCSButton *button = exactly<TCSButton>(object)) {
+    if (TCSButton *button = ExactlyA<TCSButton>(object)) {
         if (m_buttonFontsChecked())
             showFont(button->fontName(), button->fontStyle(), button->fontSize(), button->fontColor());
         m_properties.setText(PropertyField::Left, QString::number(button->x()));
         m_properties.setText(PropertyField::Top, QString::number(button->y()));
         EnableTextBox->setChecked(button->textEnable());
-    } else if (exactly<TCSIcon>(object)) {
+    } else if (ExactlyA<TCSIcon>(object)) {
         DisableObjectFontControls();
-    } else if (TCSLabel2 *label = exactly<TCSLabel2>(object)) {
+    } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
         if (m_buttonFontsChecked())
             showFont(label->fontName(), label->fontStyle(), label->fontSize(), label->fontColor());
         m_properties.setText(PropertyField::Left, QString::number(label->x()));
@@ -154,10 +145,10 @@ void ObjectFontEditor::editSelected(const std::function<void(TCSButton *)> &onBu
 {
     QWidget *object = m_codeForm.state().currentObject;
     try {
-        if (TCSButton *button = exactly<TCSButton>(object)) {
+        if (TCSButton *button = ExactlyA<TCSButton>(object)) {
             onButton(button);
             button->WriteToElement();
-        } else if (TCSLabel2 *label = exactly<TCSLabel2>(object)) {
+        } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
             onLabel(label);
             label->WriteToElement();
         }
@@ -203,9 +194,9 @@ void ObjectFontEditor::LFontColorButtonClick()
         return;
     }
     QWidget *object = m_codeForm.state().currentObject;
-    if (TCSButton *button = exactly<TCSButton>(object))
+    if (TCSButton *button = ExactlyA<TCSButton>(object))
         colorPanel->setColor(button->fontColor());
-    else if (TCSLabel2 *label = exactly<TCSLabel2>(object))
+    else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object))
         colorPanel->setColor(label->fontColor());
     colorPanel->bringUp();
 }
@@ -232,11 +223,11 @@ void ObjectFontEditor::EnableTextBoxClick(bool checked)
         return;
     QWidget *object = m_codeForm.state().currentObject;
     try {
-        if (TCSButton *button = exactly<TCSButton>(object)) {
+        if (TCSButton *button = ExactlyA<TCSButton>(object)) {
             button->Node = FindElement(m_codeForm.TempXML(), button->XPath);
             button->setTextEnable(checked);
             WriteChildText(button->Node, QStringLiteral("ENABLETEXT"), BooleanToText(checked));
-        } else if (TCSLabel2 *label = exactly<TCSLabel2>(object)) {
+        } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
             label->setTextEnable(checked); // the work area only
         }
     } catch (const SkinError &error) {

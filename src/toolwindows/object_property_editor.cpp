@@ -3,6 +3,7 @@
 #include "document/skin_error.h"
 #include "editor/code_form.h"
 #include "editor/user_prompts.h"
+#include "exact_class.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_label2.h"
@@ -12,15 +13,9 @@
 
 namespace {
 
-template <typename T>
-T *exactly(QWidget *object)
-{
-    return object && object->metaObject() == &T::staticMetaObject ? static_cast<T *>(object) : nullptr;
-}
-
 TCSMixerRow *mixerRow(QWidget *object)
 {
-    if (exactly<TCSMixer>(object) || exactly<TCSMixerLabel>(object))
+    if (ExactlyA<TCSMixer>(object) || ExactlyA<TCSMixerLabel>(object))
         return static_cast<TCSMixerRow *>(object);
     return nullptr;
 }
@@ -51,7 +46,7 @@ void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
         m_box.setText(PropertyField::Height, number(object->height()));
     };
     const QString suffix = QStringLiteral(" Object Properties");
-    if (TCSButton *button = exactly<TCSButton>(object)) {
+    if (TCSButton *button = ExactlyA<TCSButton>(object)) {
         m_box.setTitle(button->Hint + suffix);
         showGeometry();
         m_box.setText(PropertyField::IconTop, number(button->iconY()));
@@ -60,7 +55,7 @@ void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
         m_box.setText(PropertyField::IconHeight, number(button->iconHeight()));
         m_box.setText(PropertyField::XOffset, number(button->xOffset()));
         m_box.setText(PropertyField::YOffset, number(button->yOffset()));
-    } else if (TCSLabel2 *label = exactly<TCSLabel2>(object)) {
+    } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
         m_box.setTitle(label->labelText() + suffix);
         showGeometry();
     } else if (TCSMixerRow *row = mixerRow(object)) {
@@ -68,7 +63,7 @@ void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
         showGeometry();
         m_box.setText(PropertyField::MixerSpace, number(row->mixerSpacing()));
         m_box.setText(PropertyField::SliderCount, number(row->sliderCount()));
-    } else if (TCSIcon *picture = exactly<TCSIcon>(object)) {
+    } else if (TCSIcon *picture = ExactlyA<TCSIcon>(object)) {
         m_box.setTitle(picture->Hint + suffix);
         showGeometry();
     }
@@ -133,15 +128,15 @@ void ObjectPropertyEditor::applyEdit(PropertyField field, const QString &text)
                 row->ApplyMixerSpacing(value);
                 row->WriteRow();
             }
-        } else if (TCSIcon *picture = exactly<TCSIcon>(object)) {
+        } else if (TCSIcon *picture = ExactlyA<TCSIcon>(object)) {
             if (position || size) {
                 applyGeometry(picture, field, value);
                 m_codeForm.ApplyPictureEdit(picture);
             }
-        } else if (exactly<TCSMenu>(object)) {
+        } else if (ExactlyA<TCSMenu>(object)) {
             // The menu strip shows no values here, so it takes none.
         } else if (auto *panel = qobject_cast<TCSPanel *>(object)) {
-            TCSButton *button = exactly<TCSButton>(object);
+            TCSButton *button = ExactlyA<TCSButton>(object);
             if (position || size) {
                 applyGeometry(panel, field, value);
                 m_codeForm.ApplyObjectEdit(panel);

@@ -3,6 +3,7 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "editor/code_form.h"
+#include "editor/main_window_layout.h"
 #include "editor/user_prompts.h"
 #include "object_filter.h"
 #include "objects/show_icons.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace {
@@ -46,14 +46,6 @@ QCheckBox *filterBox(const QString &name, const QString &caption, bool checked, 
     box->setChecked(checked);
     box->setFocusPolicy(Qt::ClickFocus);
     return box;
-}
-
-// The main window's client area in the sense of its layout: the window's
-// inside below the menu bar.
-int menuBarHeight(const TCodeForm &codeForm)
-{
-    const QWidget *menu = codeForm.menuWidget();
-    return menu && menu->isVisible() ? menu->height() : 0;
 }
 
 } // namespace
@@ -149,10 +141,10 @@ TObjectToolBar1::TObjectToolBar1(TCodeForm &codeForm)
 void TObjectToolBar1::FormCreate()
 {
     setFloating(true);
-    const QRect main = m_codeForm.frameGeometry();
-    move(main.left() + m_codeForm.width(), main.top());
-    ImageWidth->setText(QString::number(m_codeForm.width()));
-    ImageHeight->setText(QString::number(m_codeForm.height() - menuBarHeight(m_codeForm)));
+    const QSize client = m_codeForm.windowLayout().clientSize();
+    move(m_codeForm.frameGeometry().left() + client.width(), m_codeForm.frameGeometry().top());
+    ImageWidth->setText(QString::number(client.width()));
+    ImageHeight->setText(QString::number(client.height()));
     DisableToolBar();
     recordDockSize();
 }
@@ -302,19 +294,21 @@ void TObjectToolBar1::ImageHeightChange()
     // The home screen's stored height is left alone.
     if (!mainScreenShown())
         syncSectionSize(QStringLiteral("HEIGHT"), ImageHeight->text());
+    // The main window grows when the image is taller than both the work area
+    // and the whole window.
     const int imageHeight = m_codeForm.backgroundImage().height();
-    TWorkArea *workArea = m_codeForm.workArea();
-    if (workArea && imageHeight > workArea->height() && imageHeight > m_codeForm.frameGeometry().height())
-        m_codeForm.resize(m_codeForm.width(), imageHeight + 3 + menuBarHeight(m_codeForm));
+    MainWindowLayout &layout = m_codeForm.windowLayout();
+    if (imageHeight > m_codeForm.workArea()->height() && imageHeight > m_codeForm.frameGeometry().height())
+        layout.setClientSize({layout.clientSize().width(), imageHeight + 3});
 }
 
 void TObjectToolBar1::ImageWidthChange()
 {
     syncSectionSize(QStringLiteral("WIDTH"), ImageWidth->text());
     const int imageWidth = m_codeForm.backgroundImage().width();
-    TWorkArea *workArea = m_codeForm.workArea();
-    if (workArea && imageWidth > workArea->width() && imageWidth > m_codeForm.frameGeometry().width())
-        m_codeForm.resize(imageWidth + 1, m_codeForm.height());
+    MainWindowLayout &layout = m_codeForm.windowLayout();
+    if (imageWidth > m_codeForm.workArea()->width() && imageWidth > m_codeForm.frameGeometry().width())
+        layout.setClientSize({imageWidth + 1, layout.clientSize().height()});
 }
 
 void TObjectToolBar1::switchImageSet(bool down)

@@ -23,7 +23,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,17 +122,7 @@ TEST_F(NavigationBarTest, ThumbnailsOfTheOpenedSkin)
 TEST(NavigationBarMissingImage, BlankEntryStillShowsItsScreen)
 {
     QTemporaryDir copy;
-    const QString source = QFileInfo(ToolWindowFixture::sampleSkin()).absolutePath();
-    std::function<void(const QString &, const QString &)> copyTree = [&](const QString &from, const QString &to) {
-        QDir().mkpath(to);
-        for (const QFileInfo &info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (info.isDir())
-                copyTree(info.filePath(), to + QLatin1Char('/') + info.fileName());
-            else
-                QFile::copy(info.filePath(), to + QLatin1Char('/') + info.fileName());
-        }
-    };
-    copyTree(source, copy.path());
+    ToolWindowFixture::copySample(copy.path());
     ASSERT_TRUE(QFile::remove(copy.filePath(QStringLiteral("Screens/radio_off.png"))));
 
     ToolWindowFixture f(copy.filePath(QStringLiteral("skin.xml")));

@@ -2,6 +2,7 @@
 #include "tool_window_fixture.h"
 
 #include "document/element_path.h"
+#include "editor/main_window_layout.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_label2.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -249,6 +251,28 @@ TEST_F(ObjectToolBarTest, DownOnTheMainScreenShowsThePressedMenuStrip)
     ASSERT_FALSE(pressed.isNull());
     EXPECT_EQ(strip->image().toImage().convertToFormat(QImage::Format_ARGB32),
               pressed.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST(ObjectToolBarGrowth, MainWindowGrowsOnlyForAnImageTallerThanWorkAreaAndWindow)
+{
+    QTemporaryDir copy;
+    ToolWindowFixture::copySample(copy.path());
+    ToolWindowFixture f(copy.filePath(QStringLiteral("skin.xml")));
+    ASSERT_TRUE(f.opened);
+    MainWindowLayout &layout = f.codeForm->windowLayout();
+    const QSize before = layout.clientSize();
+    const int workAreaHeight = f.codeForm->workArea()->height();
+    ASSERT_GT(f.codeForm->frameGeometry().height(), workAreaHeight + 1);
+
+    // Taller than the work area, not taller than the window: no growth.
+    QImage(900, workAreaHeight + 1, QImage::Format_RGB32).save(copy.filePath(QStringLiteral("Screens/radio_off.png")));
+    f.codeForm->SaveState(QStringLiteral("Screen_8"));
+    EXPECT_EQ(layout.clientSize().height(), before.height());
+    EXPECT_EQ(layout.clientSize().width(), 901);
+
+    QImage(1000, 900, QImage::Format_RGB32).save(copy.filePath(QStringLiteral("Screens/phone_off.png")));
+    f.codeForm->SaveState(QStringLiteral("Screen_19"));
+    EXPECT_EQ(layout.clientSize(), QSize(1001, 903));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "toolwindows/tool_window_connector.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 // The main window with both tool windows linked to it, as the program
@@ -15,6 +17,9 @@ class ToolWindowFixture
 {
 public:
     static QString sampleSkin() { return QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml"); }
+
+    // Copies the sample skin's folder, for tests that change its files.
+    static void copySample(const QString &to) { copyTree(QFileInfo(sampleSkin()).absolutePath(), to); }
 
     explicit ToolWindowFixture(const QString &skin = sampleSkin())
         : codeForm(std::make_unique<TCodeForm>())
@@ -41,4 +46,16 @@ public:
     TNavigationBar1 *navigation;
     std::unique_ptr<ToolWindowConnector> connector;
     bool opened = false;
+
+private:
+    static void copyTree(const QString &from, const QString &to)
+    {
+        QDir().mkpath(to);
+        for (const QFileInfo &info : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (info.isDir())
+                copyTree(info.filePath(), to + QLatin1Char('/') + info.fileName());
+            else
+                QFile::copy(info.filePath(), to + QLatin1Char('/') + info.fileName());
+        }
+    }
 };
