@@ -1,7 +1,7 @@
+#include "app/fennick_windows.h"
 #include "editor/code_form.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -29,13 +29,11 @@ int main(int argc, char **argv)
 #endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fennick"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Fennick V0.60"));
 
-    TCodeForm codeForm;
-    codeForm.show();
+    FennickWindows windows;
     // A skin named on the command line opens as if chosen in File > Open > Skin.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        codeForm.openSkin(arguments.at(1));
+        windows.CodeForm().openSkin(arguments.at(1));
     return app.exec();
 }

@@ -1,0 +1,155 @@
+#include "app/fennick_windows.h"
+#include "editor/code_form.h"
+#include "editor/dock_site.h"
+#include "editor/main_window_layout.h"
+#include "editor/tool_window_docking.h"
+#include "qt_printers.h"
+#include "scripted_prompts.h"
+#include "settings/folder_locations.h"
+#include "toolwindows/navigation_bar.h"
+#include "toolwindows/object_tool_bar.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The titles of a menu's items, in order.
+QStringList itemTitles(const QList<QAction *> &actions)
+{
+    QStringList titles;
+    for (const QAction *action : actions) {
+        if (!action->isSeparator())
+            titles.append(action->text());
+    }
+    return titles;
+}
+
+class FennickWindowsTest : public ::testing::Test
+{
+protected:
+    FennickWindowsTest()
+        : windows(PathStore([this] { return settings("folders.ini"); }, [this] { return settings("install.ini"); }))
+        , form(windows.CodeForm())
+    {
+    }
+
+    // The workspace folders live in a temporary folder, never in the user's configuration.
+    std::unique_ptr<QSettings> settings(const QString &file) const
+    {
+        return std::make_unique<QSettings>(m_dir.filePath(file), QSettings::IniFormat);
+    }
+
+    QMenu *menu(const QString &title) const
+    {
+        for (QAction *action : form.menuBar()->actions()) {
+            if (action->text() == title)
+                return action->menu();
+        }
+        return nullptr;
+    }
+
+    QAction *item(const QString &menuTitle, const QString &itemTitle) const
+    {
+        for (QAction *action : menu(menuTitle)->actions()) {
+            if (action->text() == itemTitle)
+                return action;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    ScriptedPrompts prompts;
+    FennickWindows windows;
+    TCodeForm &form;
+};
+
+} // namespace
+
+TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
+{
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Fennick V0.60");
+    EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601");
+    EXPECT_EQ(itemTitles(form.menuBar()->actions()), (QStringList{"&File", "Template", "Setup", "Windows"}));
+    EXPECT_EQ(itemTitles(menu("&File")->actions()), (QStringList{"&Open", "&Save", "Save &As", "E&xit"}));
+    EXPECT_EQ(itemTitles(item("&File", "&Open")->menu()->actions()), QStringList{"&Skin"});
+    EXPECT_EQ(itemTitles(menu("Template")->actions()), (QStringList{"Export", "Import"}));
+    EXPECT_EQ(itemTitles(menu("Setup")->actions()), QStringList{"Workspace Settings"});
+    EXPECT_EQ(itemTitles(menu("Windows")->actions()), (QStringList{"Object Bar", "Navigation Bar"}));
+    for (const QString title : {"Object Bar", "Navigation Bar"}) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_TRUE(item("Windows", title)->isCheckable());
+        EXPECT_TRUE(item("Windows", title)->isChecked());
+    }
+}
+
+TEST_F(FennickWindowsTest, TheWindowsMenuShowsAndHidesTheToolWindows)
+{
+    const struct
+    {
+        const char *item;
+        QDockWidget *window;
+    } rows[] = {
+        {"Object Bar", &windows.ObjectToolBar1()},
+        {"Navigation Bar", &windows.NavigationBar1()},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.item);
+        QAction *check = item("Windows", row.item);
+        ASSERT_TRUE(row.window->isVisible());
+        check->trigger();
+        EXPECT_FALSE(row.window->isVisible());
+        EXPECT_FALSE(check->isChecked());
+        check->trigger();
+        EXPECT_TRUE(row.window->isVisible());
+        EXPECT_TRUE(check->isChecked());
+
+        // Closed by its own close button, the window clears its tick; the
+        // next click shows it again.
+        row.window->close();
+        EXPECT_FALSE(check->isChecked());
+        check->trigger();
+        EXPECT_TRUE(row.window->isVisible());
+        EXPECT_TRUE(check->isChecked());
+    }
+}
+
+TEST_F(FennickWindowsTest, WorkspaceSettingsShowsTheDialogCentredWithoutBlocking)
+{
+    item("Setup", "Workspace Settings")->trigger();
+    TFolderLocations &dialog = windows.FolderLocations();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isModal());
+    const QRect main = form.frameGeometry();
+    const QRect own = dialog.frameGeometry();
+    EXPECT_EQ(own.topLeft(), QPoint(main.left() + main.width() / 2 - own.width() / 2,
+                                    main.top() + main.height() / 2 - own.height() / 2));
+}
+
+TEST_F(FennickWindowsTest, TheToolWindowsFollowAnOpenAndDockIntoTheMainWindow)
+{
+    ASSERT_TRUE(form.openSkin(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml")) << prompts.messages.join("\n").toStdString();
+    TObjectToolBar1 &objectBar = windows.ObjectToolBar1();
+    TNavigationBar1 &navigationBar = windows.NavigationBar1();
+    EXPECT_EQ(objectBar.ImageWidth->text(), "800");
+    EXPECT_EQ(objectBar.ImageHeight->text(), "480");
+    EXPECT_NE(navigationBar.thumbnail("Screen_24"), nullptr);
+
+    // Docked with the sizes the windows recorded themselves.
+    MainWindowLayout &layout = form.windowLayout();
+    const QSize objectBarOuter = objectBar.frameGeometry().size();
+    ASSERT_TRUE(layout.docking().drop(&objectBar, layout.DockPanel1));
+    EXPECT_EQ(layout.DockPanel1->geometry(), QRect(848, 0, objectBarOuter.width(), 480));
+    EXPECT_EQ(layout.client()->size(), QSize(848 + objectBarOuter.width(), 480));
+
+    ASSERT_TRUE(layout.docking().drop(&navigationBar, layout.DockPanel2));
+    EXPECT_EQ(layout.DockPanel2->geometry().topLeft(), QPoint(0, 480));
+    EXPECT_EQ(layout.DockPanel2->width(), navigationBar.widget()->width());
+    EXPECT_TRUE(QRect(QPoint(0, 0), layout.client()->size()).contains(layout.DockPanel2->geometry()));
+    EXPECT_FALSE(objectBar.isFloating());
+    EXPECT_FALSE(navigationBar.isFloating());
+}
