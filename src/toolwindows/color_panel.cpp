@@ -35,7 +35,9 @@ ColorPanel::ColorPanel(const ColorPanelNames &names, bool editableField, QWidget
     m_picker->setGeometry(8, 8, 150, 130);
     m_preview->setGeometry(168, 8, 57, 40);
     auto *previewLabel = new QLabel(QStringLiteral("Color Preview"), this);
-    previewLabel->setGeometry(164, 52, 66, 16);
+    previewLabel->setWordWrap(true);
+    previewLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    previewLabel->setGeometry(162, 52, 70, 34);
     m_edit->setGeometry(8, 148, 100, 22);
     m_edit->setReadOnly(!editableField);
     m_screenPicker->setGeometry(120, 148, 105, 24);

@@ -101,6 +101,11 @@ TObjectToolBar1::TObjectToolBar1(TCodeForm &codeForm)
     ObjectBox = new QGroupBox(QStringLiteral("Object Box"), client);
     ObjectBox->setObjectName(QStringLiteral("ObjectBox"));
     ObjectBox->setGeometry(8, 274, 154, 98);
+    // Two columns of captions fit the box in Tahoma; where Tahoma stands in
+    // for a wider face, a condensed cut keeps them whole.
+    QFont boxFont = ObjectBox->font();
+    boxFont.setStretch(QFont::Condensed);
+    ObjectBox->setFont(boxFont);
     CheckButtons = filterBox(QStringLiteral("CheckButtons"), QStringLiteral("Buttons"), true, ObjectBox);
     CheckLabels = filterBox(QStringLiteral("CheckLabels"), QStringLiteral("Labels"), true, ObjectBox);
     CheckButtonFonts = filterBox(QStringLiteral("CheckButtonFonts"), QStringLiteral("Button Fonts"), true, ObjectBox);
@@ -108,8 +113,9 @@ TObjectToolBar1::TObjectToolBar1(TCodeForm &codeForm)
     CheckMenu = filterBox(QStringLiteral("CheckMenu"), QStringLiteral("Menu"), false, ObjectBox);
     CheckIcons = filterBox(QStringLiteral("CheckIcons"), QStringLiteral("Icons"), false, ObjectBox);
     auto *boxes = new QGridLayout(ObjectBox);
-    boxes->setContentsMargins(6, 4, 4, 4);
-    boxes->setSpacing(2);
+    boxes->setContentsMargins(4, 2, 0, 2);
+    boxes->setHorizontalSpacing(0);
+    boxes->setVerticalSpacing(2);
     boxes->addWidget(CheckButtons, 0, 0);
     boxes->addWidget(CheckLabels, 0, 1);
     boxes->addWidget(CheckButtonFonts, 1, 0);
