@@ -37,13 +37,22 @@ void ToolWindowDocking::attach(QDockWidget *toolWindow)
     toolWindow->installEventFilter(this);
     // Both signals come from inside the toolkit's own docking code, so the
     // window is moved once that code has finished with it.
-    connect(toolWindow, &QDockWidget::dockLocationChanged, this, [this, toolWindow](Qt::DockWidgetArea area) {
-        if (area != Qt::NoDockWidgetArea)
-            QMetaObject::invokeMethod(this, [this, toolWindow] { dockedByToolkit(toolWindow); }, Qt::QueuedConnection);
+    const QPointer<QDockWidget> window(toolWindow);
+    connect(toolWindow, &QDockWidget::dockLocationChanged, this, [this, window](Qt::DockWidgetArea area) {
+        if (area == Qt::NoDockWidgetArea)
+            return;
+        QMetaObject::invokeMethod(this, [this, window] {
+            if (window)
+                dockedByToolkit(window);
+        }, Qt::QueuedConnection);
     });
-    connect(toolWindow, &QDockWidget::topLevelChanged, this, [this, toolWindow](bool floating) {
-        if (floating && siteOf(toolWindow))
-            QMetaObject::invokeMethod(this, [this, toolWindow] { floatedInSite(toolWindow); }, Qt::QueuedConnection);
+    connect(toolWindow, &QDockWidget::topLevelChanged, this, [this, window](bool floating) {
+        if (!floating || !siteOf(window))
+            return;
+        QMetaObject::invokeMethod(this, [this, window] {
+            if (window)
+                floatedInSite(window);
+        }, Qt::QueuedConnection);
     });
 }
 
