@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 // A dock site of the main window (DockPanel1 at the right of the work area,
 // DockPanel2 below it): a plain panel that holds at most one docked tool
 // window and gives it its whole area. The main window's layout sets its

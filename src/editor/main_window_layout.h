@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QDockWidget>
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <memory>
