@@ -33,7 +33,8 @@ public:
     // Sets "Buttons" and "Button Fonts" on and "Icons" off, running the box
     // handlers of the boxes whose state changes.
     virtual void resetFiltersForOpen() {}
-    // Runs a filter box's handler as if it had been clicked.
+    // The object filter walk over the work area and the menu strip's buttons,
+    // with the filter boxes as they stand (ApplyObjectFilter).
     virtual void applyObjectFilter(bool /*state*/, const QString & /*mode*/, const QString & /*exclusion*/) {}
     virtual void checkMenuClick() {}
     virtual void setTip(int /*index*/) {}
