@@ -236,7 +236,12 @@ TEST_F(NavigationBarTest, PerObjectFontChangesReachTheElement)
 
 TEST_F(NavigationBarTest, LabelReleaseShowsZeroOffsets)
 {
-    select(firstOnWorkArea<TCSLabel2>(form()));
+    TCSLabel2 *label = firstOnWorkArea<TCSLabel2>(form());
+    select(label);
+    EXPECT_EQ(nav().properties->title(), label->labelText() + QStringLiteral(" Object Properties"));
+    // The offsets the next arrow-key move stores for the label.
+    EXPECT_EQ(f.connector->xOffsetText(), QStringLiteral("0"));
+    EXPECT_EQ(f.connector->yOffsetText(), QStringLiteral("0"));
     EXPECT_EQ(nav().properties->text(PropertyField::XOffset), QStringLiteral("0"));
     EXPECT_EQ(nav().properties->text(PropertyField::YOffset), QStringLiteral("0"));
     EXPECT_TRUE(nav().properties->text(PropertyField::IconLeft).isEmpty());
