@@ -12,7 +12,9 @@
 
 FennickWindows::FennickWindows(PathStore store)
 {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Fennick V0.60"));
+    // The title goes to the application name rather than its display name:
+    // on X11 Qt appends a display name to every window caption.
+    QGuiApplication::setApplicationName(EditorState::applicationTitle());
     m_codeForm = std::make_unique<TCodeForm>();
     // Shown first, so that the windows created next place themselves beside
     // its real frame.

@@ -28,7 +28,6 @@ int main(int argc, char **argv)
     }
 #endif
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Fennick"));
 
     FennickWindows windows;
     // A skin named on the command line opens as if chosen in File > Open > Skin.

@@ -19,6 +19,7 @@ struct WorkspaceFolders
 struct EditorState
 {
     static QString editorVersion() { return QStringLiteral("V0.601"); }
+    static QString applicationTitle() { return QStringLiteral("Fennick V0.60"); }
     static QString baseCaption() { return QStringLiteral("Fennick Editor ") + editorVersion(); }
 
     QPointer<QWidget> currentObject;      // the object arrow keys and the property page act on

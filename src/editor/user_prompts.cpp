@@ -1,5 +1,7 @@
 #include "user_prompts.h"
 
+#include "editor/editor_state.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -24,12 +26,12 @@ QString runFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QStri
 QMessageBox::StandardButton UserPrompts::question(QWidget *parent, const QString &text,
                                                   QMessageBox::StandardButtons buttons)
 {
-    return QMessageBox::warning(parent, QApplication::applicationDisplayName(), text, buttons);
+    return QMessageBox::warning(parent, EditorState::applicationTitle(), text, buttons);
 }
 
 void UserPrompts::message(QWidget *parent, const QString &text)
 {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent, EditorState::applicationTitle(), text);
 }
 
 QString UserPrompts::openFileName(QWidget *parent, const QString &folder, const QString &filter,
