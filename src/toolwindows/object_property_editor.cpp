@@ -30,25 +30,32 @@ ObjectPropertyEditor::ObjectPropertyEditor(TCodeForm &codeForm, ObjectPropertyBo
     connect(&m_box, &ObjectPropertyBox::edited, this, &ObjectPropertyEditor::applyEdit);
 }
 
+void ObjectPropertyEditor::clearGeometry()
+{
+    for (PropertyField field : {PropertyField::Top, PropertyField::Left, PropertyField::Width, PropertyField::Height})
+        m_box.setText(field, {});
+}
+
+void ObjectPropertyEditor::showGeometry(const QWidget *object)
+{
+    m_box.setText(PropertyField::Top, QString::number(object->y()));
+    m_box.setText(PropertyField::Left, QString::number(object->x()));
+    m_box.setText(PropertyField::Width, QString::number(object->width()));
+    m_box.setText(PropertyField::Height, QString::number(object->height()));
+}
+
 void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
 {
     m_box.ClearPropertyFields();
     if (!object || !m_codeForm.state().currentObject) {
-        for (PropertyField field : {PropertyField::Top, PropertyField::Left, PropertyField::Width, PropertyField::Height})
-            m_box.setText(field, {});
+        clearGeometry();
         return;
     }
     auto number = [](int value) { return QString::number(value); };
-    auto showGeometry = [&] {
-        m_box.setText(PropertyField::Top, number(object->y()));
-        m_box.setText(PropertyField::Left, number(object->x()));
-        m_box.setText(PropertyField::Width, number(object->width()));
-        m_box.setText(PropertyField::Height, number(object->height()));
-    };
     const QString suffix = QStringLiteral(" Object Properties");
     if (TCSButton *button = ExactlyA<TCSButton>(object)) {
         m_box.setTitle(button->Hint + suffix);
-        showGeometry();
+        showGeometry(button);
         m_box.setText(PropertyField::IconTop, number(button->iconY()));
         m_box.setText(PropertyField::IconLeft, number(button->iconX()));
         m_box.setText(PropertyField::IconWidth, number(button->iconWidth()));
@@ -57,29 +64,25 @@ void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
         m_box.setText(PropertyField::YOffset, number(button->yOffset()));
     } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
         m_box.setTitle(label->labelText() + suffix);
-        showGeometry();
+        showGeometry(label);
     } else if (TCSMixerRow *row = mixerRow(object)) {
         m_box.setTitle(row->Hint + suffix);
-        showGeometry();
+        showGeometry(row);
         m_box.setText(PropertyField::MixerSpace, number(row->mixerSpacing()));
         m_box.setText(PropertyField::SliderCount, number(row->sliderCount()));
     } else if (TCSIcon *picture = ExactlyA<TCSIcon>(object)) {
         m_box.setTitle(picture->Hint + suffix);
-        showGeometry();
+        showGeometry(picture);
     }
 }
 
 void ObjectPropertyEditor::ShowPictureGeometry(TCSIcon *picture)
 {
     if (!picture) {
-        for (PropertyField field : {PropertyField::Top, PropertyField::Left, PropertyField::Width, PropertyField::Height})
-            m_box.setText(field, {});
+        clearGeometry();
         return;
     }
-    m_box.setText(PropertyField::Top, QString::number(picture->y()));
-    m_box.setText(PropertyField::Left, QString::number(picture->x()));
-    m_box.setText(PropertyField::Width, QString::number(picture->width()));
-    m_box.setText(PropertyField::Height, QString::number(picture->height()));
+    showGeometry(picture);
     m_box.setText(PropertyField::XOffset, QStringLiteral("0"));
     m_box.setText(PropertyField::YOffset, QStringLiteral("0"));
 }

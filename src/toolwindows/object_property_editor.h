@@ -25,6 +25,8 @@ public:
     void ShowPictureGeometry(TCSIcon *picture);
 
 private:
+    void clearGeometry();
+    void showGeometry(const QWidget *object);
     void applyEdit(PropertyField field, const QString &text);
     void applyGeometry(QWidget *object, PropertyField field, int value);
 

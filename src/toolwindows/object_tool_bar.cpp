@@ -174,32 +174,40 @@ void TObjectToolBar1::resetFiltersForOpen()
     CheckButtonFonts->setChecked(true);
 }
 
+void TObjectToolBar1::setGroupEnabled(const QList<QWidget *> &group, bool on)
+{
+    for (QWidget *control : group)
+        control->setEnabled(on);
+}
+
+QList<QWidget *> TObjectToolBar1::toolBarGroup() const
+{
+    return {ImageGroupBox, ObjectBox, OffButton, DownButton};
+}
+
+QList<QWidget *> TObjectToolBar1::objectBoxGroup() const
+{
+    return {ObjectBox, CheckButtons, CheckIcons, CheckButtonFonts};
+}
+
 void TObjectToolBar1::EnableToolBar()
 {
-    for (QWidget *w : {static_cast<QWidget *>(ImageGroupBox), static_cast<QWidget *>(ObjectBox),
-                       static_cast<QWidget *>(OffButton), static_cast<QWidget *>(DownButton)})
-        w->setEnabled(true);
+    setGroupEnabled(toolBarGroup(), true);
 }
 
 void TObjectToolBar1::DisableToolBar()
 {
-    for (QWidget *w : {static_cast<QWidget *>(ImageGroupBox), static_cast<QWidget *>(ObjectBox),
-                       static_cast<QWidget *>(OffButton), static_cast<QWidget *>(DownButton)})
-        w->setEnabled(false);
+    setGroupEnabled(toolBarGroup(), false);
 }
 
 void TObjectToolBar1::EnableObjectBox()
 {
-    for (QWidget *w : {static_cast<QWidget *>(ObjectBox), static_cast<QWidget *>(CheckButtons),
-                       static_cast<QWidget *>(CheckIcons), static_cast<QWidget *>(CheckButtonFonts)})
-        w->setEnabled(true);
+    setGroupEnabled(objectBoxGroup(), true);
 }
 
 void TObjectToolBar1::DisableObjectBox()
 {
-    for (QWidget *w : {static_cast<QWidget *>(ObjectBox), static_cast<QWidget *>(CheckButtons),
-                       static_cast<QWidget *>(CheckIcons), static_cast<QWidget *>(CheckButtonFonts)})
-        w->setEnabled(false);
+    setGroupEnabled(objectBoxGroup(), false);
 }
 
 bool TObjectToolBar1::skinOpen() const

@@ -87,6 +87,9 @@ protected:
 
 private:
     void FormCreate();
+    static void setGroupEnabled(const QList<QWidget *> &group, bool on);
+    QList<QWidget *> toolBarGroup() const;
+    QList<QWidget *> objectBoxGroup() const;
     void ImageHeightChange();
     void ImageWidthChange();
     // Brings the section's WIDTH or HEIGHT in line with the field's text.
