@@ -2,6 +2,7 @@
 #include "tool_window_fixture.h"
 
 #include "document/element_path.h"
+#include "editor/main_window_layout.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_label2.h"
 #include "objects/work_area.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -87,6 +89,29 @@ TEST_F(NavigationBarTest, WindowAndPagesAsTheUserSeesThem)
     EXPECT_FALSE(nav().RichEdit->isVisible());
     EXPECT_EQ(nav().objectFont->EnableTextBox->text(), QStringLiteral("          Enable Text"));
     EXPECT_FALSE(nav().objectFont->Button1->isEnabled());
+}
+
+TEST(ToolWindowsBeforeAnOpen, EditingControlsWaitForASkin)
+{
+    ToolWindowFixture f{QString()};
+    TNavigationBar1 &nav = *f.navigation;
+    TObjectToolBar1 &bar = *f.objectBar;
+    EXPECT_FALSE(nav.MainTabControl->isEnabled());
+    EXPECT_FALSE(nav.properties->field(PropertyField::Width)->isEnabled());
+    EXPECT_FALSE(nav.objectFont->EnableTextBox->isEnabled());
+    EXPECT_FALSE(nav.globalFont->GFontBox->isEnabled());
+    EXPECT_FALSE(bar.ObjectBox->isEnabled());
+    EXPECT_FALSE(bar.DownButton->isEnabled());
+    EXPECT_EQ(bar.ImageWidth->text(), QString::number(f.codeForm->windowLayout().clientSize().width()));
+    EXPECT_TRUE(nav.ScreensTab->findChildren<ThumbnailEntry *>().isEmpty());
+
+    ASSERT_TRUE(f.codeForm->openSkin(ToolWindowFixture::sampleSkin()));
+    EXPECT_TRUE(nav.MainTabControl->isEnabled());
+    EXPECT_TRUE(nav.globalFont->GFontBox->isEnabled());
+    EXPECT_TRUE(bar.ObjectBox->isEnabled());
+    EXPECT_TRUE(bar.DownButton->isEnabled());
+    // The per-object controls wait for a selection.
+    EXPECT_FALSE(nav.objectFont->LFontBox->isEnabled());
 }
 
 TEST_F(NavigationBarTest, ThumbnailsOfTheOpenedSkin)

@@ -12,7 +12,7 @@
 #include <memory>
 
 // The main window with both tool windows linked to it, as the program
-// builds them, on a skin opened from `skinFile()`.
+// builds them, on the skin given (none for an empty name).
 class ToolWindowFixture
 {
 public:
@@ -30,6 +30,8 @@ public:
         codeForm->setToolWindowLink(connector.get());
         codeForm->show();
         navigation->show();
+        if (skin.isEmpty())
+            return;
         opened = codeForm->openSkin(skin);
         navigation->decoder().waitForIdle();
     }
