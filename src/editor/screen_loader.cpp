@@ -244,12 +244,10 @@ void ScreenLoader::LoadLabels(const QStringList &paths)
     }
 }
 
-void ScreenLoader::LoadMixerSliders(int count, const QString &path)
+template <typename Row>
+void ScreenLoader::createMixerRow(int count, const QString &path)
 {
-    const pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
-    if (!MentionsName(section, QStringLiteral("MIXERSPACE")))
-        return;
-    auto *row = new TCSMixer(&m_workArea);
+    auto *row = new Row(&m_workArea);
     row->XPath = path;
     row->XMLDoc = &m_session.TempXML;
     row->show();
@@ -258,18 +256,19 @@ void ScreenLoader::LoadMixerSliders(int count, const QString &path)
     wire(row);
 }
 
+void ScreenLoader::LoadMixerSliders(int count, const QString &path)
+{
+    const pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
+    if (MentionsName(section, QStringLiteral("MIXERSPACE")))
+        createMixerRow<TCSMixer>(count, path);
+}
+
+// Unlike the slider row, the label row also needs a spacing value.
 void ScreenLoader::LoadMixerLabels(int count, const QString &path)
 {
     const pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
-    if (!MentionsName(section, QStringLiteral("MIXERSPACE")) || ElementText(section.child("MIXERSPACE")).isEmpty())
-        return;
-    auto *row = new TCSMixerLabel(&m_workArea);
-    row->XPath = path;
-    row->XMLDoc = &m_session.TempXML;
-    row->show();
-    row->ReadRow();
-    row->ApplySliderCount(count);
-    wire(row);
+    if (MentionsName(section, QStringLiteral("MIXERSPACE")) && !ElementText(section.child("MIXERSPACE")).isEmpty())
+        createMixerRow<TCSMixerLabel>(count, path);
 }
 
 void ScreenLoader::LoadMainMenu(const QString &prefix)

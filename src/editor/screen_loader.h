@@ -44,6 +44,8 @@ private:
     void LoadMixerLabels(int count, const QString &path);
     void createButton(const QString &path);
     void createRouteAreas(const QString &path);
+    template <typename Row>
+    void createMixerRow(int count, const QString &path);
     template <typename Object>
     void wire(Object *object) const;
 
