@@ -1,6 +1,5 @@
 #include "tcs_label.h"
 
-#include "objects/drag_steps.h"
 #include "objects/mouse_input.h"
 
 #include <QApplication>
@@ -136,15 +135,8 @@ void TCSLabel::changeEvent(QEvent *event)
 void TCSLabel::mousePressEvent(QMouseEvent *event)
 {
     const QPoint screen = event->globalPosition().toPoint();
-    if (OnMouseEvents) {
-        if (event->button() == Qt::LeftButton) {
-            m_leftPressed = true;
-            setCursor(Qt::PointingHandCursor);
-            m_anchor = screen;
-        } else if (event->button() == Qt::RightButton) {
-            m_rightPressed = true;
-        }
-    }
+    if (OnMouseEvents)
+        m_drag.press(this, event->button(), screen);
     if (OnMouseDown)
         OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
 }
@@ -152,8 +144,7 @@ void TCSLabel::mousePressEvent(QMouseEvent *event)
 void TCSLabel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint screen = event->globalPosition().toPoint();
-    if (m_leftPressed)
-        MoveStepWithEdgeMemory(this, m_anchor, screen);
+    m_drag.move(this, screen);
     if (OnMouseMove)
         OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
 }
@@ -161,11 +152,8 @@ void TCSLabel::mouseMoveEvent(QMouseEvent *event)
 void TCSLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint screen = event->globalPosition().toPoint();
-    if (OnMouseEvents) {
-        m_leftPressed = false;
-        m_rightPressed = false;
-        unsetCursor();
-    }
+    if (OnMouseEvents)
+        m_drag.release(this);
     if (OnMouseUp)
         OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
 }

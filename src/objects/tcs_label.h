@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/value_format.h"
+#include "objects/child_drag.h"
 #include "objects/mouse_handlers.h"
 
 #include <QColor>
@@ -87,7 +88,5 @@ private:
     // it is written back as read.
     bool m_sizeKept = false;
     int m_keptSize = 0;
-    bool m_leftPressed = false;
-    bool m_rightPressed = false;
-    QPoint m_anchor;
+    ChildDrag m_drag;
 };

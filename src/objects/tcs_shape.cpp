@@ -1,6 +1,5 @@
 #include "tcs_shape.h"
 
-#include "objects/drag_steps.h"
 #include "objects/mouse_input.h"
 
 #include <QMouseEvent>
@@ -59,13 +58,7 @@ void TCSShape::changeEvent(QEvent *event)
 void TCSShape::mousePressEvent(QMouseEvent *event)
 {
     const QPoint screen = event->globalPosition().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        m_leftPressed = true;
-        setCursor(Qt::PointingHandCursor);
-        m_anchor = screen;
-    } else if (event->button() == Qt::RightButton) {
-        m_rightPressed = true;
-    }
+    m_drag.press(this, event->button(), screen);
     if (OnMouseDown)
         OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
 }
@@ -73,8 +66,7 @@ void TCSShape::mousePressEvent(QMouseEvent *event)
 void TCSShape::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint screen = event->globalPosition().toPoint();
-    if (m_leftPressed)
-        MoveStepWithEdgeMemory(this, m_anchor, screen);
+    m_drag.move(this, screen);
     if (OnMouseMove)
         OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
 }
@@ -82,9 +74,7 @@ void TCSShape::mouseMoveEvent(QMouseEvent *event)
 void TCSShape::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint screen = event->globalPosition().toPoint();
-    m_leftPressed = false;
-    m_rightPressed = false;
-    unsetCursor();
+    m_drag.release(this);
     if (OnMouseUp)
         OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/child_drag.h"
 #include "objects/mouse_handlers.h"
 
 #include <QColor>
@@ -52,7 +53,5 @@ private:
     QPainter::CompositionMode m_penMode = QPainter::RasterOp_SourceAndNotDestination;
     QColor m_penColor = Qt::black;
     QColor m_brushColor = Qt::white;
-    bool m_leftPressed = false;
-    bool m_rightPressed = false;
-    QPoint m_anchor;
+    ChildDrag m_drag;
 };

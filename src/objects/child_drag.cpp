@@ -1,0 +1,29 @@
+#include "child_drag.h"
+
+#include "drag_steps.h"
+
+#include <QWidget>
+
+void ChildDrag::press(QWidget *child, Qt::MouseButton button, QPoint screen)
+{
+    if (button == Qt::LeftButton) {
+        m_leftPressed = true;
+        child->setCursor(Qt::PointingHandCursor);
+        m_anchor = screen;
+    } else if (button == Qt::RightButton) {
+        m_rightPressed = true;
+    }
+}
+
+void ChildDrag::move(QWidget *child, QPoint screen)
+{
+    if (m_leftPressed)
+        MoveStepWithEdgeMemory(child, m_anchor, screen);
+}
+
+void ChildDrag::release(QWidget *child)
+{
+    m_leftPressed = false;
+    m_rightPressed = false;
+    child->unsetCursor();
+}
