@@ -10,7 +10,7 @@
 
 namespace {
 
-struct FieldSpec
+struct FieldLayout
 {
     PropertyField field;
     const char *caption;
@@ -20,7 +20,7 @@ struct FieldSpec
 };
 
 // Row by row, left column first.
-const FieldSpec kFields[] = {
+const FieldLayout kFields[] = {
     {PropertyField::Left, "Left", "LeftValue", PropertyField::Left, true},
     {PropertyField::Top, "Top", "TopValue", PropertyField::Top, true},
     {PropertyField::Width, "Width", "WidthValue", PropertyField::Width, false},
@@ -35,7 +35,7 @@ const FieldSpec kFields[] = {
     {PropertyField::SliderCount, "Slider count", "SliderCountProp", PropertyField::YOffset, false},
 };
 
-const FieldSpec &specOf(PropertyField field)
+const FieldLayout &layoutOf(PropertyField field)
 {
     return kFields[size_t(field)];
 }
@@ -51,9 +51,9 @@ ObjectPropertyBox::ObjectPropertyBox(std::function<bool()> objectSelected, QWidg
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     for (int i = 0; i < int(std::size(kFields)); ++i) {
-        const FieldSpec &spec = kFields[i];
+        const FieldLayout &layout = kFields[i];
         auto *edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(spec.name));
+        edit->setObjectName(QString::fromLatin1(layout.name));
         edit->setFrame(false);
         edit->setMaxLength(4);
         edit->setFixedWidth(40);
@@ -64,16 +64,16 @@ ObjectPropertyBox::ObjectPropertyBox(std::function<bool()> objectSelected, QWidg
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setAcceptDrops(false);
         edit->installEventFilter(this);
-        m_fields[size_t(spec.field)] = edit;
+        m_fields[size_t(layout.field)] = edit;
 
         const int row = i / 2;
         const int column = (i % 2) * 2;
-        grid->addWidget(new QLabel(QString::fromLatin1(spec.caption), this), row, column);
+        grid->addWidget(new QLabel(QString::fromLatin1(layout.caption), this), row, column);
         grid->addWidget(edit, row, column + 1);
 
-        const PropertyField field = spec.field;
-        if (!spec.checkOnKeyDown)
-            connect(edit, &QLineEdit::textChanged, this, [this, field] { runCheck(specOf(field).inspected); });
+        const PropertyField field = layout.field;
+        if (!layout.checkOnKeyDown)
+            connect(edit, &QLineEdit::textChanged, this, [this, field] { runCheck(layoutOf(field).inspected); });
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) { emit edited(field, text); });
     }
 }
@@ -127,7 +127,7 @@ bool ObjectPropertyBox::eventFilter(QObject *watched, QEvent *event)
         return QGroupBox::eventFilter(watched, event);
     auto *edit = static_cast<QLineEdit *>(watched);
     const PropertyField which = fieldOf(watched);
-    if (specOf(which).checkOnKeyDown)
+    if (layoutOf(which).checkOnKeyDown)
         runCheck(which);
     switch (FilterPropertyKey(*static_cast<QKeyEvent *>(event), edit->text(), edit->cursorPosition())) {
     case PropertyKeyVerdict::Pass:
