@@ -8,21 +8,15 @@
 #include "objects/tcs_label.h"
 #include "objects/tcs_shape.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
 using namespace std::placeholders;
 
 TCSButton::TCSButton(QWidget *parent)
-    : TCSPanel(parent)
+    : TCSFacePanel(parent)
 {
     // Back to front: face picture, frame, icon, caption.
-    ButtonImage = new TCSIcon(this);
-    ButtonImage->setAutoSize(true);
-    ButtonImage->resize(0, 0); // an empty face covers nothing
-    ButtonImage->lower();
-
     Shape = new TCSShape(this);
     Shape->setEnabled(false);
     Shape->setGeometry(rect());
@@ -40,9 +34,9 @@ TCSButton::TCSButton(QWidget *parent)
     Label1->OnMouseMove = std::bind(&TCSButton::captionMove, this, _1, _2, _3);
     Label1->OnMouseUp = std::bind(&TCSButton::captionRelease, this, _1, _2, _3, _4);
 
-    RightClick = new QMenu(this);
-    connect(RightClick->addAction(QStringLiteral("Load Icon")), &QAction::triggered, this, &TCSButton::LoadIcon);
-    connect(RightClick->addAction(QStringLiteral("Load Image")), &QAction::triggered, this, &TCSButton::LoadImage);
+    auto *loadIcon = new QAction(QStringLiteral("Load Icon"), RightClick);
+    RightClick->insertAction(RightClick->actions().constFirst(), loadIcon);
+    connect(loadIcon, &QAction::triggered, this, &TCSButton::LoadIcon);
 }
 
 void TCSButton::ReadFromElement()
@@ -141,16 +135,6 @@ void TCSButton::setIconWidth(int value) { Icon1->setBoxSize(QSize(value, Icon1->
 int TCSButton::iconHeight() const { return Icon1->hasPicture() ? Icon1->picture().height() : Icon1->height(); }
 void TCSButton::setIconHeight(int value) { Icon1->setBoxSize(QSize(Icon1->width(), value)); }
 
-QPixmap TCSButton::image() const { return ButtonImage->picture(); }
-void TCSButton::setImage(const QPixmap &picture) { ButtonImage->setPicture(picture); }
-int TCSButton::imageWidth() const { return ButtonImage->width(); }
-void TCSButton::setImageWidth(int value) { ButtonImage->setBoxSize(QSize(value, ButtonImage->height())); }
-int TCSButton::imageHeight() const { return ButtonImage->height(); }
-void TCSButton::setImageHeight(int value) { ButtonImage->setBoxSize(QSize(ButtonImage->width(), value)); }
-int TCSButton::imageX() const { return ButtonImage->x(); }
-void TCSButton::setImageX(int value) { ButtonImage->move(value, ButtonImage->y()); }
-int TCSButton::imageY() const { return ButtonImage->y(); }
-void TCSButton::setImageY(int value) { ButtonImage->move(ButtonImage->x(), value); }
 
 bool TCSButton::shapeVisible() const { return !Shape->isHidden(); }
 void TCSButton::setShapeVisible(bool on) { Shape->setVisible(on); }
@@ -187,16 +171,6 @@ void TCSButton::LoadIcon()
     if (!file.isEmpty() && !Icon1->loadPicture(file, &error))
         ObjectDialogs::reportError(this, error);
     guarded([this] { ReadFromElement(); });
-}
-
-void TCSButton::LoadImage()
-{
-    const QString file = ObjectDialogs::choosePicture(this, Directory, Filter, DefaultExt);
-    QString error;
-    if (!file.isEmpty() && !ButtonImage->loadPicture(file, &error))
-        ObjectDialogs::reportError(this, error);
-    ButtonImage->IsImage = true;
-    ButtonImage->setEnabled(false);
 }
 
 void TCSButton::resizeEvent(QResizeEvent *event)
@@ -265,12 +239,6 @@ void TCSButton::captionRelease(QWidget *sender, Qt::MouseButton button, Qt::Keyb
     buttonRelease(button, modifiers, screen);
 }
 
-void TCSButton::popupMenu(QPoint screen)
-{
-    if (!NoPopup)
-        RightClick->popup(screen);
-}
-
 void TCSButton::mousePressEvent(QMouseEvent *event)
 {
     buttonPress(event->button(), event->modifiers(), event->globalPosition().toPoint());
@@ -286,11 +254,3 @@ void TCSButton::mouseReleaseEvent(QMouseEvent *event)
     buttonRelease(event->button(), event->modifiers(), event->globalPosition().toPoint());
 }
 
-void TCSButton::contextMenuEvent(QContextMenuEvent *event)
-{
-    // A right click opens the menu on its release, after the write-back; only
-    // the keyboard's menu request is answered here.
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        popupMenu(event->globalPos());
-    event->accept();
-}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/value_format.h"
-#include "objects/tcs_panel.h"
+#include "objects/tcs_face_panel.h"
 
 #include <QPixmap>
 
@@ -14,7 +14,7 @@ class TCSShape;
 // text in the element's font, aligned and offset) and its icon. The button
 // reads its whole element and writes it back on every mouse release over the
 // button, its caption or its icon.
-class TCSButton : public TCSPanel
+class TCSButton : public TCSFacePanel
 {
     Q_OBJECT
     Q_PROPERTY(QString ButtonText READ buttonText WRITE setButtonText)
@@ -30,15 +30,6 @@ class TCSButton : public TCSPanel
     Q_PROPERTY(int IconY READ iconY WRITE setIconY)
     Q_PROPERTY(int IconWidth READ iconWidth WRITE setIconWidth)
     Q_PROPERTY(int IconHeight READ iconHeight WRITE setIconHeight)
-    Q_PROPERTY(QPixmap Image READ image WRITE setImage)
-    Q_PROPERTY(int ImageWidth READ imageWidth WRITE setImageWidth)
-    Q_PROPERTY(int ImageHeight READ imageHeight WRITE setImageHeight)
-    Q_PROPERTY(int ImageX READ imageX WRITE setImageX)
-    Q_PROPERTY(int ImageY READ imageY WRITE setImageY)
-    Q_PROPERTY(QString Directory MEMBER Directory)
-    Q_PROPERTY(QString Filter MEMBER Filter)
-    Q_PROPERTY(QString DefaultExt MEMBER DefaultExt)
-    Q_PROPERTY(bool NoPopup MEMBER NoPopup)
     Q_PROPERTY(bool ShapeVisible READ shapeVisible WRITE setShapeVisible)
     Q_PROPERTY(bool IconEnable READ iconEnable WRITE setIconEnable)
     Q_PROPERTY(QString FontName READ fontName WRITE setFontName)
@@ -50,16 +41,11 @@ class TCSButton : public TCSPanel
 public:
     explicit TCSButton(QWidget *parent = nullptr);
 
-    TCSIcon *ButtonImage; // face picture for preview, behind everything
     TCSShape *Shape;      // the frame, always the button's size; takes no input
     TCSIcon *Icon1;       // the icon, sized to its picture
     TCSLabel *Label1;     // the caption
-    QMenu *RightClick;    // "Load Icon", "Load Image"
+    // RightClick (from the face panel) offers "Load Icon", then "Load Image".
 
-    QString Directory;    // initial folder of the picture dialogs
-    QString Filter = QStringLiteral("TR Image Files|*.gif;*.png;*.bmp;*.jpg;*.jpeg|All Files|*.*");
-    QString DefaultExt = QStringLiteral("*.png");
-    bool NoPopup = false; // no right-click menu
 
     // Reads the button from its element; nothing while the document is empty.
     // A malformed value throws SkinError; what was read before stays applied.
@@ -99,17 +85,6 @@ public:
     int iconHeight() const;
     void setIconHeight(int value);
 
-    QPixmap image() const;
-    void setImage(const QPixmap &picture);
-    int imageWidth() const;
-    void setImageWidth(int value);
-    int imageHeight() const;
-    void setImageHeight(int value);
-    int imageX() const;
-    void setImageX(int value);
-    int imageY() const;
-    void setImageY(int value);
-
     bool shapeVisible() const;
     void setShapeVisible(bool on);
     bool iconEnable() const;
@@ -126,16 +101,15 @@ public:
     QColor fontSecondColor() const { return SecondColor; }
     void setFontSecondColor(const QColor &color) { SecondColor = color; }
 
-    // The right-click menu's commands.
+    // "Load Icon": loads a chosen picture into the icon, then reads the
+    // button again from its element.
     void LoadIcon();
-    void LoadImage();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void buttonPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
@@ -145,5 +119,4 @@ private:
     void captionPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void captionMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position);
     void captionRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
-    void popupMenu(QPoint screen);
 };

@@ -5,23 +5,13 @@
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QMouseEvent>
 
 TCSMenu::TCSMenu(QWidget *parent)
-    : TCSPanel(parent)
+    : TCSFacePanel(parent)
 {
-    ButtonImage = new TCSIcon(this);
-    ButtonImage->setAutoSize(true);
+    // The strip's background never takes a press: the strip does.
     ButtonImage->setEnabled(false);
-    ButtonImage->resize(0, 0);
-    ButtonImage->lower();
-
-    RightClick = new QMenu(this);
-    QAction *loadImage = RightClick->addAction(QStringLiteral("Load Image"));
-    loadImage->setData(1);
-    connect(loadImage, &QAction::triggered, this, &TCSMenu::LoadMenuImage);
 }
 
 void TCSMenu::ReadMenu()
@@ -62,31 +52,11 @@ void TCSMenu::BuildMenuButtons()
     }
 }
 
-void TCSMenu::LoadMenuImage()
-{
-    const QString file = ObjectDialogs::choosePicture(this, Directory, Filter, DefaultExt);
-    QString error;
-    if (!file.isEmpty() && !ButtonImage->loadPicture(file, &error))
-        ObjectDialogs::reportError(this, error);
-    ButtonImage->IsImage = true;
-    ButtonImage->setEnabled(false);
-}
-
 QList<TCSButton *> TCSMenu::buttons() const
 {
     return m_buttons;
 }
 
-QPixmap TCSMenu::image() const { return ButtonImage->picture(); }
-void TCSMenu::setImage(const QPixmap &picture) { ButtonImage->setPicture(picture); }
-int TCSMenu::imageWidth() const { return ButtonImage->width(); }
-void TCSMenu::setImageWidth(int value) { ButtonImage->setBoxSize(QSize(value, ButtonImage->height())); }
-int TCSMenu::imageHeight() const { return ButtonImage->height(); }
-void TCSMenu::setImageHeight(int value) { ButtonImage->setBoxSize(QSize(ButtonImage->width(), value)); }
-int TCSMenu::imageX() const { return ButtonImage->x(); }
-void TCSMenu::setImageX(int value) { ButtonImage->move(value, ButtonImage->y()); }
-int TCSMenu::imageY() const { return ButtonImage->y(); }
-void TCSMenu::setImageY(int value) { ButtonImage->move(ButtonImage->x(), value); }
 
 void TCSMenu::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -97,15 +67,7 @@ void TCSMenu::mouseReleaseEvent(QMouseEvent *event)
     }
     guarded([this] { WriteGeometry(); });
     panelRelease(event->button(), event->modifiers(), screen);
-    if (event->button() == Qt::RightButton && !NoPopup)
-        RightClick->popup(screen);
+    if (event->button() == Qt::RightButton)
+        popupMenu(screen);
 }
 
-void TCSMenu::contextMenuEvent(QContextMenuEvent *event)
-{
-    // A right click opens the menu on its release; only the keyboard's menu
-    // request is answered here.
-    if (event->reason() == QContextMenuEvent::Keyboard && !NoPopup)
-        RightClick->popup(event->globalPos());
-    event->accept();
-}

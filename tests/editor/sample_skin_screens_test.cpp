@@ -78,8 +78,9 @@ TEST_F(SampleSkinTest, EachVariantShowsTheObjectsThatBelongToIt)
         form.SaveState(c.key);
         const TCSButton *button = buttonNamed(form, c.element);
         EXPECT_EQ(button != nullptr, c.shown) << c.key << " " << c.element;
-        if (button && c.caption)
+        if (button && c.caption) {
             EXPECT_EQ(button->buttonText(), c.caption) << c.key << " " << c.element;
+        }
     }
 }
 

@@ -122,7 +122,7 @@ TEST_F(MenuTest, LoadImageReplacesThePictureOnlyWhenAFileIsChosen)
     QPixmap old(380, 40);
     old.fill(Qt::gray);
     menu->setImage(old);
-    menu->LoadMenuImage(); // cancelled
+    menu->LoadImage(); // cancelled
     EXPECT_EQ(menu->image().size(), QSize(380, 40));
     EXPECT_TRUE(menu->ButtonImage->IsImage);
     EXPECT_FALSE(menu->ButtonImage->isEnabled());
@@ -132,7 +132,7 @@ TEST_F(MenuTest, LoadImageReplacesThePictureOnlyWhenAFileIsChosen)
     strip.fill(Qt::black);
     ASSERT_TRUE(strip.save(folder.filePath("menu_off.png")));
     chosenFile = folder.filePath("menu_off.png");
-    menu->LoadMenuImage();
+    menu->LoadImage();
     EXPECT_EQ(menu->ButtonImage->size(), QSize(300, 36));
     EXPECT_EQ(xmlOf("SCREENS_MAIN_MENU").contains("menu_off"), false);
 }
