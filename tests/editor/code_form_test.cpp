@@ -346,3 +346,18 @@ TEST_F(CodeFormTest, TemplatesCarryASectionToAnotherSkin)
     EXPECT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(target.TempXML().toBytes(), before);
 }
+
+TEST_F(CodeFormTest, AMalformedValueStopsTheLoadWithTheFormatMessage)
+{
+    QByteArray xml = HomeAndRadioSkin();
+    xml.replace("<PRESET1><X>20</X>", "<PRESET0><X>5</X><Y>5</Y><WIDTH>9</WIDTH><HEIGHT>9</HEIGHT></PRESET0>"
+                                      "<PRESET1><X>2O</X>");
+    FixtureSkin broken(xml);
+    addImages(broken);
+    ASSERT_TRUE(form.openSkin(broken.skinFile()));
+    form.SaveState("Screen_8");
+    EXPECT_EQ(prompts.messages, QStringList({"'2O' is not a valid integer value"}));
+    // What was built before the bad value stays on the work area.
+    ASSERT_NE(object("Button_1"), nullptr);
+    EXPECT_EQ(object("Button_1")->property("XPath").toString(), "SCREENS_RADIO_BUTTONS_PRESET0");
+}
