@@ -17,8 +17,9 @@ class ObjectEdits;
 
 // The main window: the menu, the work area showing one screen of the open
 // skin at its natural size, and the dock sites of the two tool windows. The
-// work itself is done by the collaborators it owns (loader, edits, switching,
-// templates); this class wires them to menus, keys and mouse events.
+// work itself is done by collaborators (ScreenLoader, ObjectEdits,
+// MainWindowLayout, SkinTemplate); this class wires them to menus, keys and
+// mouse events and switches between screens.
 class TCodeForm : public QMainWindow
 {
     Q_OBJECT
