@@ -2,7 +2,6 @@
 #include "skintool/skin_input.h"
 #include "skintool/skin_tool.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
@@ -43,14 +42,3 @@ void CheckSampleSkin(benchmark::State &state)
 BENCHMARK(CheckSampleSkin)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

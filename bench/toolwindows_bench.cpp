@@ -2,7 +2,6 @@
 #include "toolwindows/thumbnail_decoder.h"
 #include "toolwindows/thumbnail_tab_builder.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -76,14 +75,3 @@ void RebuildThumbnailPagesWithDecodedPictures(benchmark::State &state)
 BENCHMARK(RebuildThumbnailPagesWithDecodedPictures)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
