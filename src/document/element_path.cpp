@@ -3,6 +3,7 @@
 #include "skin_document.h"
 #include "skin_error.h"
 #include "value_format.h"
+#include "xml_names.h"
 
 #include <sstream>
 
@@ -17,22 +18,18 @@ QString upperAscii(QString text)
     return text;
 }
 
-QString nodeName(pugi::xml_node node)
+bool isBlankText(pugi::xml_node node)
 {
-    switch (node.type()) {
-    case pugi::node_element:
-    case pugi::node_declaration:
-    case pugi::node_pi:
-        return QString::fromUtf8(node.name());
-    case pugi::node_comment:
-        return QStringLiteral("#comment");
-    case pugi::node_cdata:
-        return QStringLiteral("#cdata-section");
-    case pugi::node_doctype:
-        return QStringLiteral("#doctype");
-    default:
-        return QStringLiteral("#text");
-    }
+    return node.type() == pugi::node_pcdata && QByteArray(node.value()).trimmed().isEmpty();
+}
+
+// A child other than the blank text that lays the file out.
+bool hasContent(pugi::xml_node node)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (!isBlankText(child))
+            return true;
+    return false;
 }
 
 enum class ListMode { ScreenObjects, SectionElements };
@@ -40,14 +37,19 @@ enum class ListMode { ScreenObjects, SectionElements };
 void walk(pugi::xml_node node, int depth, const QString &path, ListMode mode, QStringList &out)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        const QString childPath = path + QLatin1Char('_') + nodeName(child);
+        // Comments and text are never objects, and an element whose name no
+        // path can reach would be re-created under another name by every
+        // write: both stay in the file untouched.
+        if (child.type() != pugi::node_element || !IsAddressableName(QString::fromUtf8(child.name())))
+            continue;
+        const QString childPath = path + QLatin1Char('_') + QString::fromUtf8(child.name());
         const bool textElement = IsTextElement(child);
         if (depth == 1) {
             if (mode == ListMode::SectionElements && !textElement)
                 out.append(childPath);
             walk(child, depth + 1, childPath, mode, out);
         } else if (depth % 2 == 0) {
-            if (child.first_child() && !textElement) {
+            if (hasContent(child) && !textElement) {
                 out.append(childPath);
                 walk(child, depth + 1, childPath, mode, out);
             }
@@ -108,12 +110,19 @@ pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
     pugi::xml_node node = document.root();
     if (!node)
         throw SkinError(QStringLiteral("List index out of bounds (0)"));
-    for (const QString &piece : SplitPath(QLatin1Char('_'), path)) {
+    // Every piece is checked before anything is created, so a refused path
+    // leaves the document as it was.
+    const QStringList pieces = SplitPath(QLatin1Char('_'), path);
+    for (const QString &piece : pieces) {
         if (piece.isEmpty())
             throw SkinError(QStringLiteral("Element path \"%1\" has an empty element name").arg(path));
-        const QByteArray name = piece.toUtf8();
-        pugi::xml_node child = node.child(name.constData());
-        node = child ? child : node.append_child(name.constData());
+        if (!IsLegalElementName(piece))
+            throw SkinError(QStringLiteral("Element path \"%1\" names \"%2\", which is not a legal element name")
+                                .arg(path, piece));
+    }
+    for (const QString &piece : pieces) {
+        const pugi::xml_node child = node.child(piece.toUtf8().constData());
+        node = child ? child : AppendElement(node, piece);
     }
     return node;
 }
@@ -132,8 +141,9 @@ bool MentionsName(pugi::xml_node element, const QString &name)
 
 bool IsTextElement(pugi::xml_node node)
 {
-    return node.type() == pugi::node_element && node.first_child()
-           && node.first_child() == node.last_child() && node.first_child().type() == pugi::node_pcdata;
+    // Blank text alone is layout, as in "<X> </X>": such an element is empty.
+    return node.type() == pugi::node_element && node.first_child() && node.first_child() == node.last_child()
+           && node.first_child().type() == pugi::node_pcdata && !isBlankText(node.first_child());
 }
 
 QString ElementText(pugi::xml_node node)
@@ -143,14 +153,8 @@ QString ElementText(pugi::xml_node node)
 
 void WriteChildText(pugi::xml_node element, const QString &name, const QString &text)
 {
-    const QByteArray key = name.toUtf8();
-    pugi::xml_node child = element.child(key.constData());
-    if (!child)
-        child = element.append_child(key.constData());
-    while (child.first_child())
-        child.remove_child(child.first_child());
-    if (!text.isEmpty())
-        child.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+    const pugi::xml_node child = element.child(name.toUtf8().constData());
+    SetElementText(child ? child : AppendElement(element, name), text);
 }
 
 QStringList ListScreenObjects(const SkinDocument &document, const QString &sectionPath,
@@ -172,7 +176,7 @@ int SetAllElementsText(pugi::xml_node start, const QString &value, const QString
     if (IsTextElement(start)) {
         if (QString::fromUtf8(start.name()) != name)
             return 0;
-        start.first_child().set_value(convertForElement(value, name).toUtf8().constData());
+        SetElementText(start, convertForElement(value, name));
         return 1;
     }
     int changed = 0;

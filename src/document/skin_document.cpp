@@ -1,29 +1,37 @@
 #include "skin_document.h"
 
+#include "skin_error.h"
+#include "xml_names.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <sstream>
+#include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace {
 
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_declaration
-                                   | pugi::parse_doctype | pugi::parse_pi;
+// Line ends stay as they are (no parse_eol), so that whitespace copied from
+// a sibling carries the file's own line ending; blank text between elements
+// is kept (parse_ws_pcdata) so that a save can write it back.
+constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata
+                                   | pugi::parse_comments | pugi::parse_declaration | pugi::parse_doctype
+                                   | pugi::parse_pi;
 
-int lineOfOffset(const QByteArray &text, std::ptrdiff_t offset)
+int lineOfOffset(const QByteArray &text, qsizetype offset)
 {
-    const auto end = std::min<qsizetype>(qsizetype(std::max<std::ptrdiff_t>(offset, 0)), text.size());
+    const qsizetype end = std::clamp<qsizetype>(offset, 0, text.size());
     return int(std::count(text.cbegin(), text.cbegin() + end, '\n')) + 1;
 }
 
-// The indentation unit of the first indented line, so that a saved skin looks
-// like the one that was loaded.
+// The indentation unit of the first indented line, for elements added where
+// no sibling shows the indentation.
 QByteArray detectIndent(const QByteArray &text)
 {
-    const int newline = text.indexOf('\n');
-    if (newline < 0)
-        return "  ";
-    for (int pos = newline; pos >= 0 && pos + 1 < text.size(); pos = text.indexOf('\n', pos + 1)) {
-        int end = pos + 1;
+    for (qsizetype pos = text.indexOf('\n'); pos >= 0 && pos + 1 < text.size(); pos = text.indexOf('\n', pos + 1)) {
+        qsizetype end = pos + 1;
         while (end < text.size() && (text[end] == ' ' || text[end] == '\t'))
             ++end;
         if (end > pos + 1 && end < text.size() && text[end] == '<')
@@ -38,7 +46,121 @@ struct ByteWriter : pugi::xml_writer
     void write(const void *data, size_t size) override { bytes.append(static_cast<const char *>(data), qsizetype(size)); }
 };
 
+QByteArray printRaw(pugi::xml_node node)
+{
+    ByteWriter writer;
+    node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return writer.bytes;
+}
+
+bool isBlankText(pugi::xml_node node)
+{
+    if (node.type() != pugi::node_pcdata)
+        return false;
+    for (const char *c = node.value(); *c; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            return false;
+    return true;
+}
+
+// The line break and indentation in front of `node` ("\r\n\t\t"), or nothing
+// when the node does not start a line of its own.
+QByteArray indentationBefore(pugi::xml_node node)
+{
+    const pugi::xml_node before = node.previous_sibling();
+    if (!isBlankText(before))
+        return {};
+    const QByteArray blank(before.value());
+    const qsizetype lineBreak = blank.lastIndexOf('\n');
+    if (lineBreak < 0)
+        return {};
+    return blank.mid(lineBreak > 0 && blank[lineBreak - 1] == '\r' ? lineBreak - 1 : lineBreak);
+}
+
+pugi::xml_node lastElementChild(pugi::xml_node parent)
+{
+    pugi::xml_node child = parent.last_child();
+    while (child && child.type() != pugi::node_element)
+        child = child.previous_sibling();
+    return child;
+}
+
+pugi::xml_node insertBlank(pugi::xml_node parent, const QByteArray &blank, pugi::xml_node before)
+{
+    pugi::xml_node node = before ? parent.insert_child_before(pugi::node_pcdata, before)
+                                 : parent.append_child(pugi::node_pcdata);
+    node.set_value(blank.constData());
+    return node;
+}
+
+bool holdsOnlyElements(pugi::xml_node element)
+{
+    bool any = false;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element && !isBlankText(child))
+            return false;
+        any = any || child.type() == pugi::node_element;
+    }
+    return any;
+}
+
+// Lays out a subtree with one element per line, `outer` being the line break
+// and indentation of `element` itself.
+void indentSubtree(pugi::xml_node element, const QByteArray &outer, const QByteArray &unit)
+{
+    std::vector<std::pair<pugi::xml_node, QByteArray>> pending{{element, outer}};
+    while (!pending.empty()) {
+        auto [node, indentation] = pending.back();
+        pending.pop_back();
+        if (!holdsOnlyElements(node))
+            continue;
+        for (pugi::xml_node child = node.first_child(); child;) {
+            const pugi::xml_node next = child.next_sibling();
+            if (isBlankText(child))
+                node.remove_child(child);
+            child = next;
+        }
+        const QByteArray inner = indentation + unit;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            insertBlank(node, inner, child);
+            pending.emplace_back(child, inner);
+        }
+        insertBlank(node, indentation, {});
+    }
+}
+
+std::mutex registryMutex;
+std::vector<SkinDocument *> &registry()
+{
+    static std::vector<SkinDocument *> documents;
+    return documents;
+}
+
 } // namespace
+
+SkinDocument::SkinDocument()
+{
+    const std::lock_guard lock(registryMutex);
+    registry().push_back(this);
+}
+
+SkinDocument::~SkinDocument()
+{
+    const std::lock_guard lock(registryMutex);
+    std::erase(registry(), this);
+}
+
+SkinDocument *SkinDocument::owning(pugi::xml_node node)
+{
+    if (!node)
+        return nullptr;
+    const void *document = node.root().internal_object();
+    const std::lock_guard lock(registryMutex);
+    for (SkinDocument *candidate : registry())
+        if (candidate->m_dom.internal_object() == document)
+            return candidate;
+    return nullptr;
+}
 
 bool SkinDocument::load(const QString &fileName, QString *error)
 {
@@ -51,65 +173,162 @@ bool SkinDocument::load(const QString &fileName, QString *error)
     return loadFromText(file.readAll(), error, fileName);
 }
 
-bool SkinDocument::loadFromText(const QByteArray &xml, QString *error, const QString &sourceName)
+bool SkinDocument::loadFromText(const QByteArray &bytes, QString *error, const QString &sourceName)
 {
-    pugi::xml_document parsed;
-    const pugi::xml_parse_result result = parsed.load_buffer(xml.constData(), size_t(xml.size()), kParseOptions);
-    if (!result) {
+    SkinEncoding encoding;
+    QByteArray utf8;
+    QString why;
+    int line = 0;
+    if (!SkinEncoding::decode(bytes, &encoding, &utf8, &why, &line)) {
         if (error)
-            *error = QStringLiteral("%1, line %2: %3")
-                         .arg(sourceName)
-                         .arg(lineOfOffset(xml, result.offset))
-                         .arg(QString::fromUtf8(result.description()));
+            *error = line ? QStringLiteral("%1, line %2: %3").arg(sourceName).arg(line).arg(why)
+                          : QStringLiteral("%1: %2").arg(sourceName, why);
         return false;
     }
-    m_dom.reset(parsed);
-    m_encoding = result.encoding;
-    m_indent = detectIndent(xml);
-    m_crlf = xml.contains("\r\n");
+    return parse(std::move(utf8), encoding, sourceName, error);
+}
+
+bool SkinDocument::parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error)
+{
+    const auto fail = [&](qsizetype offset, const QString &reason) {
+        if (error)
+            *error = QStringLiteral("%1, line %2: %3").arg(sourceName).arg(lineOfOffset(utf8, offset)).arg(reason);
+        return false;
+    };
+    pugi::xml_document parsed;
+    const pugi::xml_parse_result result =
+        parsed.load_buffer(utf8.constData(), size_t(utf8.size()), kParseOptions, pugi::encoding_utf8);
+    if (!result)
+        return fail(result.offset, QString::fromUtf8(result.description()));
+    SourceSpans spans;
+    SourceSpans::Problem problem;
+    if (!spans.compute(utf8, parsed, &problem))
+        return fail(problem.offset, problem.reason);
+
+    // The spans are keyed by node, and a move keeps the nodes where they are.
+    m_dom = std::move(parsed);
+    m_spans = std::move(spans);
+    m_changed.clear();
+    m_encoding = encoding;
+    m_indent = detectIndent(utf8);
+    m_text = std::move(utf8);
     return true;
+}
+
+QByteArray SkinDocument::toText() const
+{
+    if (m_text.isEmpty()) {
+        ByteWriter writer;
+        m_dom.save(writer, m_indent.constData(), pugi::format_indent | pugi::format_no_declaration,
+                   pugi::encoding_utf8);
+        return writer.bytes;
+    }
+    // Everything on the way from a change up to the root is written afresh
+    // around the untouched bytes of its other children.
+    std::unordered_set<const void *> touched;
+    for (const void *changed : m_changed)
+        for (pugi::xml_node node(static_cast<pugi::xml_node_struct *>(const_cast<void *>(changed)));
+             node && touched.insert(node.internal_object()).second; node = node.parent()) {
+        }
+    QByteArray out;
+    out.reserve(m_text.size() + 256);
+    out.append(m_text.constData(), m_spans.rootBegin());
+    writeNode(m_dom.document_element(), touched, out);
+    out.append(m_text.constData() + m_spans.rootEnd(), m_text.size() - m_spans.rootEnd());
+    return out;
+}
+
+void SkinDocument::writeNode(pugi::xml_node node, const std::unordered_set<const void *> &touched,
+                             QByteArray &out) const
+{
+    const SourceSpans::Span *span = m_spans.find(node);
+    const auto source = [&](qsizetype begin, qsizetype end) { out.append(m_text.constData() + begin, end - begin); };
+    if (!span) {
+        out += m_encoding.escapeUnencodable(printRaw(node));
+        return;
+    }
+    if (!touched.count(node.internal_object())) {
+        source(span->begin, span->end);
+        return;
+    }
+    if (!node.first_child()) {
+        if (span->selfClosing())
+            source(span->begin, span->end);
+        else {
+            source(span->begin, span->startTagEnd);
+            source(span->endTagBegin, span->end);
+        }
+        return;
+    }
+    if (span->selfClosing()) {
+        // "<X/>" gains content: its start tag without the slash, then an end tag.
+        qsizetype tagEnd = span->startTagEnd - 2;
+        while (tagEnd > span->begin && (m_text[tagEnd - 1] == ' ' || m_text[tagEnd - 1] == '\t'))
+            --tagEnd;
+        source(span->begin, tagEnd);
+        out += '>';
+    } else
+        source(span->begin, span->startTagEnd);
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        writeNode(child, touched, out);
+    if (span->selfClosing())
+        out += QByteArray("</") + node.name() + '>';
+    else
+        source(span->endTagBegin, span->end);
 }
 
 QByteArray SkinDocument::toBytes() const
 {
-    ByteWriter writer;
-    m_dom.save(writer, m_indent.constData(), pugi::format_indent | pugi::format_no_declaration, m_encoding);
-    if (m_crlf)
-        writer.bytes.replace("\n", "\r\n");
-    return writer.bytes;
+    return m_encoding.encode(toText());
 }
 
 bool SkinDocument::save(const QString &fileName, QString *error) const
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
+    file.setDirectWriteFallback(true);
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
-        file.cancelWriting();
-        return false;
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    if (error) {
+        const QFileInfo target(fileName);
+        const QFileInfo folder(target.absolutePath());
+        if (!folder.exists())
+            *error = QStringLiteral("Cannot write %1: the folder %2 does not exist").arg(fileName, folder.filePath());
+        else if (!folder.isWritable() && (!target.exists() || !target.isWritable()))
+            *error = QStringLiteral("Cannot write %1: the folder %2 takes no new files and %3")
+                         .arg(fileName, folder.filePath(),
+                              target.exists() ? QStringLiteral("the file itself is read-only")
+                                              : QStringLiteral("the file does not exist yet"));
+        else
+            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, reason);
     }
-    return true;
+    return false;
 }
 
 void SkinDocument::copyFrom(const SkinDocument &other)
 {
     if (&other == this)
         return;
-    m_dom.reset(other.m_dom);
-    m_encoding = other.m_encoding;
-    m_indent = other.m_indent;
-    m_crlf = other.m_crlf;
+    if (other.isEmpty()) {
+        clear();
+        return;
+    }
+    // What one document writes, another parses: the copy starts from the
+    // other's bytes, so it saves them unchanged.
+    QString error;
+    [[maybe_unused]] const bool parsed = parse(other.toText(), other.m_encoding, QStringLiteral("<copy>"), &error);
+    Q_ASSERT_X(parsed, "SkinDocument::copyFrom", qPrintable(error));
 }
 
 void SkinDocument::clear()
 {
     m_dom.reset();
+    m_text.clear();
+    m_spans.clear();
+    m_changed.clear();
+    m_encoding = SkinEncoding();
 }
 
 bool SkinDocument::isEmpty() const
@@ -120,4 +339,94 @@ bool SkinDocument::isEmpty() const
 pugi::xml_node SkinDocument::root() const
 {
     return m_dom.document_element();
+}
+
+void SkinDocument::forget(pugi::xml_node subtree)
+{
+    m_spans.forget(subtree);
+    std::vector<pugi::xml_node> pending{subtree};
+    while (!pending.empty()) {
+        const pugi::xml_node node = pending.back();
+        pending.pop_back();
+        m_changed.erase(node.internal_object());
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            pending.push_back(child);
+    }
+}
+
+void SetElementText(pugi::xml_node element, const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            throw SkinError(QStringLiteral("'%1' holds a control character (code %2), which a skin file cannot hold")
+                                .arg(QString(text).replace(c, QLatin1Char('?')))
+                                .arg(c.unicode()));
+    const pugi::xml_node only = element.first_child();
+    const bool single = only && !only.next_sibling();
+    if (single && only.type() == pugi::node_pcdata && QString::fromUtf8(only.value()) == text)
+        return;
+    if (text.isEmpty() && (!only || (single && isBlankText(only))))
+        return;
+
+    SkinDocument *owner = SkinDocument::owning(element);
+    while (pugi::xml_node child = element.first_child()) {
+        if (owner)
+            owner->forget(child);
+        element.remove_child(child);
+    }
+    if (!text.isEmpty())
+        element.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+    if (owner)
+        owner->noteChanged(element);
+}
+
+pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
+{
+    SkinDocument *owner = SkinDocument::owning(parent);
+    if (!IsLegalElementName(name))
+        throw SkinError(QStringLiteral("\"%1\" is not a legal element name").arg(name));
+    if (owner && !owner->encoding().canHold(name))
+        throw SkinError(QStringLiteral("The element name \"%1\" cannot be written in the skin's encoding, %2")
+                            .arg(name, owner->encoding().name()));
+    const QByteArray key = name.toUtf8();
+    pugi::xml_node element;
+    if (const pugi::xml_node sibling = lastElementChild(parent)) {
+        const QByteArray indentation = indentationBefore(sibling);
+        pugi::xml_node anchor = sibling;
+        if (!indentation.isEmpty()) {
+            anchor = parent.insert_child_after(pugi::node_pcdata, sibling);
+            anchor.set_value(indentation.constData());
+        }
+        element = parent.insert_child_after(pugi::node_element, anchor);
+    } else {
+        const QByteArray outer = indentationBefore(parent);
+        const QByteArray inner = outer.isEmpty() ? QByteArray() : outer + (owner ? owner->m_indent : "  ");
+        const pugi::xml_node closing = isBlankText(parent.last_child()) ? parent.last_child() : pugi::xml_node();
+        if (!inner.isEmpty())
+            insertBlank(parent, inner, closing);
+        element = closing ? parent.insert_child_before(pugi::node_element, closing)
+                          : parent.append_child(pugi::node_element);
+        if (!inner.isEmpty() && !closing)
+            insertBlank(parent, outer, {});
+    }
+    element.set_name(key.constData());
+    if (owner)
+        owner->noteChanged(parent);
+    return element;
+}
+
+pugi::xml_node ReplaceElement(pugi::xml_node old, pugi::xml_node replacement)
+{
+    SkinDocument *owner = SkinDocument::owning(old);
+    pugi::xml_node parent = old.parent();
+    const QByteArray outer = indentationBefore(old);
+    pugi::xml_node copy = parent.insert_copy_before(replacement, old);
+    if (!outer.isEmpty())
+        indentSubtree(copy, outer, owner ? owner->m_indent : QByteArray("  "));
+    if (owner) {
+        owner->forget(old);
+        owner->noteChanged(parent);
+    }
+    parent.remove_child(old);
+    return copy;
 }

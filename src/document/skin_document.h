@@ -1,26 +1,38 @@
 #pragma once
 
+#include "skin_encoding.h"
+#include "source_spans.h"
+
 #include <QString>
 #include <pugixml.hpp>
+#include <unordered_set>
 
-// A parsed skin.xml. Loading and saving carry comments, unknown elements and
-// the declaration through untouched; a save is atomic and keeps the file's
-// encoding, indentation and line-ending style.
+// A parsed skin.xml. A save writes back every byte of the file that no edit
+// touched: the encoding and its byte order mark, the line endings, the
+// indentation, comments, processing instructions, the spelling of empty
+// elements. Only the elements an edit changed are written afresh, and
+// elements the editor adds take the indentation of their siblings.
+//
+// Every change to a loaded document goes through SetElementText,
+// AppendElement and ReplaceElement below (the path and value helpers use
+// them), so the document knows which elements to write afresh.
 class SkinDocument
 {
 public:
-    SkinDocument() = default;
+    SkinDocument();
+    ~SkinDocument();
     SkinDocument(const SkinDocument &) = delete;
     SkinDocument &operator=(const SkinDocument &) = delete;
 
     // Parses the file. On failure returns false, fills `error` with a message
-    // naming the file, the line and the parser's description, and leaves this
-    // document exactly as it was.
+    // naming the file, the line and the reason, and leaves this document
+    // exactly as it was.
     bool load(const QString &fileName, QString *error);
-    // Parses XML text; `sourceName` names it in messages.
-    bool loadFromText(const QByteArray &xml, QString *error,
+    // Parses the bytes of a file; `sourceName` names it in messages.
+    bool loadFromText(const QByteArray &bytes, QString *error,
                       const QString &sourceName = QStringLiteral("<text>"));
-    // Writes atomically; on failure the file on disk is untouched.
+    // Writes atomically; on failure the file on disk is untouched. A folder
+    // that takes no new files does not stop a save over a writable file.
     bool save(const QString &fileName, QString *error) const;
 
     // Replaces this document's content with a copy of another's.
@@ -33,13 +45,47 @@ public:
     // stands after a declaration or comments. Null when there is none.
     pugi::xml_node root() const;
 
+    // The bytes a save writes.
     QByteArray toBytes() const;
+    const SkinEncoding &encoding() const { return m_encoding; }
+
+    // For building a document from nothing (the sample generator); such a
+    // document is written indented, since it has no file to keep.
     pugi::xml_document &dom() { return m_dom; }
     const pugi::xml_document &dom() const { return m_dom; }
 
+    // The SkinDocument whose DOM holds `node`; null for other DOMs.
+    static SkinDocument *owning(pugi::xml_node node);
+
 private:
+    friend void SetElementText(pugi::xml_node, const QString &);
+    friend pugi::xml_node AppendElement(pugi::xml_node, const QString &);
+    friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
+
+    bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
+    QByteArray toText() const;
+    void writeNode(pugi::xml_node node, const std::unordered_set<const void *> &touched, QByteArray &out) const;
+    void noteChanged(pugi::xml_node element) { m_changed.insert(element.internal_object()); }
+    void forget(pugi::xml_node subtree);
+
     pugi::xml_document m_dom;
-    pugi::xml_encoding m_encoding = pugi::encoding_utf8;
+    QByteArray m_text; // the UTF-8 text the DOM was parsed from; empty when built from nothing
+    SkinEncoding m_encoding;
+    SourceSpans m_spans;
+    std::unordered_set<const void *> m_changed; // elements whose children or text changed
     QByteArray m_indent = "  ";
-    bool m_crlf = false;
 };
+
+// Sets the text of an element, replacing whatever it held. Setting the text
+// it already has changes nothing. Throws SkinError for a text with control
+// characters, which XML cannot hold.
+void SetElementText(pugi::xml_node element, const QString &text);
+
+// Appends a new element after the last element child of `parent`, indented
+// like its siblings. Throws SkinError when `name` is not a legal element name
+// or the document's encoding cannot hold it.
+pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name);
+
+// Puts a copy of `replacement` (from any DOM) in place of `old`, indented in
+// the style of the document; returns the copy.
+pugi::xml_node ReplaceElement(pugi::xml_node old, pugi::xml_node replacement);

@@ -2,6 +2,8 @@
 
 #include "element_path.h"
 #include "skin_document.h"
+#include "source_spans.h"
+#include "xml_names.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -21,7 +23,7 @@ QString decode(const QByteArray &bytes)
 bool validPath(const QString &path)
 {
     for (const QString &piece : SplitPath(QLatin1Char('_'), path))
-        if (piece.isEmpty() || piece.contains(QLatin1Char(' ')) || piece.contains(QLatin1Char('<')))
+        if (!IsLegalElementName(piece))
             return false;
     return true;
 }
@@ -76,10 +78,15 @@ bool SkinTemplate::parse(const QByteArray &bytes, const QString &fileName, QStri
                             pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
     if (result.status == pugi::status_no_document_element || (result && !section.document_element()))
         return fail(QStringLiteral("it holds no section element"));
-    if (!result) {
-        const int line = int(std::count(xmlBytes.cbegin(), xmlBytes.cbegin() + result.offset, '\n')) + 2;
-        return fail(QStringLiteral("line %1: %2").arg(line).arg(QString::fromUtf8(result.description())));
-    }
+    const auto lineOf = [&](qsizetype offset) {
+        return int(std::count(xmlBytes.cbegin(), xmlBytes.cbegin() + offset, '\n')) + 2;
+    };
+    if (!result)
+        return fail(QStringLiteral("line %1: %2").arg(lineOf(result.offset)).arg(QString::fromUtf8(result.description())));
+    // The parser lets a second element or stray text beside the section through.
+    SourceSpans::Problem problem;
+    if (!SourceSpans().compute(xmlBytes, section, &problem))
+        return fail(QStringLiteral("line %1: %2").arg(lineOf(problem.offset)).arg(problem.reason));
     m_path = path;
     m_section.reset(section);
     return true;
@@ -98,8 +105,5 @@ bool SkinTemplate::load(const QString &fileName, QString *error)
 
 void SkinTemplate::applyTo(SkinDocument &document) const
 {
-    const pugi::xml_node old = FindElement(document, m_path);
-    pugi::xml_node parent = old.parent();
-    parent.insert_copy_before(m_section.document_element(), old);
-    parent.remove_child(old);
+    ReplaceElement(FindElement(document, m_path), m_section.document_element());
 }

@@ -1,7 +1,10 @@
 #include "value_format.h"
 
 #include "element_path.h"
+#include "skin_document.h"
 #include "skin_error.h"
+
+#include <QtNumeric>
 
 namespace {
 
@@ -16,11 +19,8 @@ QString presentText(const QString &name, pugi::xml_node element)
 {
     if (!element || !MentionsName(element, name))
         return {};
-    const QByteArray key = name.toUtf8();
-    pugi::xml_node child = element.child(key.constData());
-    if (!child)
-        child = element.append_child(key.constData());
-    return ElementText(child);
+    const pugi::xml_node child = element.child(name.toUtf8().constData());
+    return ElementText(child ? child : AppendElement(element, name));
 }
 
 const struct
@@ -53,7 +53,8 @@ bool ParseBoolean(const QString &text)
         return false;
     bool ok = false;
     const double number = text.toDouble(&ok);
-    if (!ok || text.trimmed() != text)
+    // toDouble also takes "nan" and "inf", which are words, not numbers.
+    if (!ok || !qIsFinite(number) || text.trimmed() != text)
         throw SkinError(QStringLiteral("'%1' is not a valid boolean value").arg(text));
     return number != 0;
 }
@@ -66,8 +67,11 @@ ColorValue ParseColorText(const QString &text)
     for (QChar c : text)
         if (!isHexOrHash(c))
             throw invalid();
+    // Only the first character may be the "#".
+    if (text.indexOf(QLatin1Char('#'), 1) >= 0)
+        throw invalid();
     const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
-    if (digits.size() < 6 || digits.left(6).contains(QLatin1Char('#')))
+    if (digits.size() < 6)
         throw invalid();
     ColorValue value = 0;
     for (int channel = 0; channel < 3; ++channel)

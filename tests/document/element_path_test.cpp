@@ -93,6 +93,31 @@ TEST(FindElement, Failures)
         EXPECT_THROW(FindElement(doc, path), SkinError) << path;
 }
 
+TEST(FindElement, RefusesIllegalNamesBeforeCreatingAnything)
+{
+    const struct
+    {
+        const char *path;
+        const char *piece;
+    } cases[] = {{"SCREENS_RADIO_1X", "1X"}, {"SCREENS_NEW_#C", "#C"}, {"SCREENS_MAIN_BUTTON 1", "BUTTON 1"},
+                 {"SCREENS_A<B", "A<B"}};
+    for (const auto &c : cases) {
+        SkinDocument doc;
+        load(doc, kHome);
+        const QByteArray before = doc.toBytes();
+        try {
+            FindElement(doc, c.path);
+            ADD_FAILURE() << c.path << " was accepted";
+        } catch (const SkinError &error) {
+            EXPECT_TRUE(error.message().contains(c.path) && error.message().contains(c.piece))
+                << error.message().toStdString();
+        }
+        EXPECT_EQ(doc.toBytes(), before) << c.path;
+        EXPECT_THROW(WriteChildText(doc.root(), c.piece, "1"), SkinError) << c.piece;
+        EXPECT_EQ(doc.toBytes(), before) << c.path;
+    }
+}
+
 TEST(TextElement, OnlyAnElementWithOneTextChildCounts)
 {
     SkinDocument doc;
@@ -151,9 +176,18 @@ TEST(ListScreenObjects, EdgeCases)
         // An empty element at depth 3 is listed; at depth 2 it is not.
         {"<R><S><BUTTONS><BUTTON1><X>1</X><TEXT/></BUTTON1><EMPTY/></BUTTONS></S></R>",
          {"S_BUTTONS_BUTTON1", "S_BUTTONS_BUTTON1_TEXT"}},
-        // A comment among the objects is listed under its DOM name.
-        {"<R><S><BUTTONS><BUTTON1><X>1</X><!--note--></BUTTON1></BUTTONS></S></R>",
-         {"S_BUTTONS_BUTTON1", "S_BUTTONS_BUTTON1_#comment"}},
+        // Comments, text and CDATA are never listed, at any depth.
+        {"<R><S><BUTTONS><BUTTON1><X>1</X><!--note--></BUTTON1></BUTTONS></S></R>", {"S_BUTTONS_BUTTON1"}},
+        {"<R><S><BUTTONS>loose text<!--c--><BUTTON1><X>1</X><![CDATA[raw]]></BUTTON1></BUTTONS></S></R>",
+         {"S_BUTTONS_BUTTON1"}},
+        // Names no path can reach stay out of the list, subtree and all.
+        {"<R><S><BUTTONS><BUTTON_1><X>1</X><TEXT/></BUTTON_1><Button2><X>2</X></Button2><BUTTON3><X>3</X>"
+         "</BUTTON3></BUTTONS></S></R>",
+         {"S_BUTTONS_BUTTON3"}},
+        // Blank layout between elements is neither content nor an entry.
+        {"<R>\n <S>\n  <BUTTONS>\n   <BUTTON1>\n   </BUTTON1>\n   <BUTTON2>\n    <X>1</X>\n   </BUTTON2>\n"
+         "  </BUTTONS>\n </S>\n</R>",
+         {"S_BUTTONS_BUTTON2"}},
     };
     for (const auto &c : cases) {
         SkinDocument doc;

@@ -62,6 +62,10 @@ TEST(SkinTemplate, MalformedTemplatesAreRejectedWithTheFileAndTheReason)
         {"SCREENS__MAIN\r\n<MAIN/>", "is not an element path"},
         {"SCREENS_MAIN\r\n<MAIN>\r\n<X>1</Y>\r\n</MAIN>", "line 3"},
         {"SCREENS_MAIN\r\njust text", "holds no section element"},
+        {"SCREENS_1X\r\n<MAIN/>", "is not an element path"},
+        {"SCREENS_#COMMENT\r\n<MAIN/>", "is not an element path"},
+        {"SCREENS_MAIN\r\n<MAIN/>\r\n<MAIN/>", "line 3: a second element"},
+        {"SCREENS_MAIN\r\n<MAIN/>\r\ntrailing words", "line 3: text after"},
     };
     for (const auto &c : cases) {
         SkinTemplate t;

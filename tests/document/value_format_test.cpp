@@ -49,7 +49,8 @@ TEST(ValueFormat, Booleans)
         const char *text;
         std::optional<bool> value;
     } cases[] = {{"True", true}, {"TRUE", true}, {"true", true}, {"False", false}, {"fALSE", false},
-                 {"1", true}, {"0", false}, {"-3", true}, {"yes", {}}, {"", {}}};
+                 {"1", true}, {"0", false}, {"-3", true}, {"2.5", true}, {"yes", {}}, {"", {}},
+                 {"nan", {}}, {"inf", {}}, {"-Infinity", {}}};
     for (const auto &c : cases) {
         if (c.value)
             EXPECT_EQ(ParseBoolean(c.text), *c.value) << c.text;
@@ -67,7 +68,8 @@ TEST(ValueFormat, Colours)
         const char *text;
         std::optional<ColorValue> value;
     } cases[] = {{"#00FF00", 65280}, {"00ff00", 65280}, {"#FF0000", 0xFF}, {"0000FF", 0xFF0000},
-                 {"#0F0", {}}, {"12345", {}}, {"#1234567", {}}, {"#12G456", {}}, {"12#456", {}}, {"#12345", {}}};
+                 {"#0F0", {}}, {"12345", {}}, {"#1234567", {}}, {"#12G456", {}}, {"12#456", {}}, {"#12345", {}},
+                 {"123456#", {}}, {"1234#56", {}}, {"##12345", {}}};
     for (const auto &c : cases) {
         if (c.value)
             EXPECT_EQ(ParseColorText(c.text), *c.value) << c.text;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <pugixml.hpp>
+#include <unordered_map>
+
+// Where each node of a parsed document stands in the text it was parsed
+// from, so that a save can copy every node that did not change byte for byte.
+class SourceSpans
+{
+public:
+    struct Span
+    {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+        // Elements only: the end of the start tag and the start of the end
+        // tag (both equal to `end` for "<X/>").
+        qsizetype startTagEnd = 0;
+        qsizetype endTagBegin = 0;
+        bool selfClosing() const { return startTagEnd == end && endTagBegin == end; }
+    };
+
+    struct Problem
+    {
+        qsizetype offset = 0;
+        QString reason;
+    };
+
+    // Deeper nesting is refused: nothing a skin holds comes near it, and
+    // walks over the tree stay cheap and safe.
+    static constexpr int kMaxDepth = 256;
+
+    // Records the spans of every node of `document`, which was parsed from
+    // `text`. Fails on what the parser lets through but a skin must not hold:
+    // text or a second element beside the root element, or nesting deeper
+    // than kMaxDepth.
+    bool compute(const QByteArray &text, const pugi::xml_document &document, Problem *problem);
+
+    const Span *find(pugi::xml_node node) const;
+    // Drops the spans of a subtree that is about to leave the document, so a
+    // node later created in its memory is never taken for it.
+    void forget(pugi::xml_node subtree);
+    void clear() { m_spans.clear(); }
+
+    qsizetype rootBegin() const { return m_rootBegin; }
+    qsizetype rootEnd() const { return m_rootEnd; }
+
+private:
+    Span spanOf(const QByteArray &text, pugi::xml_node node) const;
+
+    std::unordered_map<const void *, Span> m_spans;
+    qsizetype m_rootBegin = 0;
+    qsizetype m_rootEnd = 0;
+};

@@ -1,0 +1,292 @@
+#include "document/element_path.h"
+#include "document/skin_document.h"
+#include "document/skin_error.h"
+#include "document/skin_template.h"
+#include "document/value_format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <functional>
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// How a file is written: what a save must keep.
+struct FileStyle
+{
+    const char *encoding;
+    QByteArray bom;
+    QString lineEnd;
+    QString indent;
+    QString emptyElement; // how the empty TEXT element is spelled
+};
+
+struct Placeholders
+{
+    QString newProperty; // what the edit adds to BUTTON1, if anything
+    QString x = QStringLiteral("5");
+    QString fontName = QStringLiteral("Café");
+};
+
+QString skinText(const FileStyle &style, const Placeholders &p = {})
+{
+    const auto line = [&](int depth, const QString &text) { return QString(style.indent).repeated(depth) + text + style.lineEnd; };
+    return line(0, QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(style.encoding))
+           + line(0, "<!-- made by hand, kept by every save -->")
+           + line(0, "<SKIN>")
+           + line(1, "<?editor keep this?>")
+           + line(1, "<SCREENS>")
+           + line(2, "<MAIN>")
+           + line(3, "<UNKNOWN kind='kept' other=\"x\"  >a &amp; b &#x20AC; &apos;q&apos;</UNKNOWN>")
+           + line(3, "<BUTTONS>")
+           + line(4, "<BUTTON1>")
+           + line(5, "<X>" + p.x + "</X>")
+           + line(5, "<FONTNAME>" + p.fontName + "</FONTNAME>")
+           + QString(style.indent).repeated(5) + style.emptyElement + p.newProperty + style.lineEnd
+           + line(4, "</BUTTON1>")
+           + line(3, "</BUTTONS>")
+           + line(2, "</MAIN>")
+           + line(1, "</SCREENS>")
+           + line(0, "</SKIN>");
+}
+
+QByteArray encoded(const FileStyle &style, const QString &text)
+{
+    QStringEncoder encoder(style.encoding);
+    return style.bom + QByteArray(encoder.encode(text));
+}
+
+QList<FileStyle> allStyles()
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bom;
+    } encodings[] = {{"UTF-8", {}},
+                     {"UTF-8", "\xEF\xBB\xBF"},
+                     {"UTF-16LE", "\xFF\xFE"},
+                     {"UTF-16BE", "\xFE\xFF"},
+                     {"windows-1252", {}},
+                     {"ISO-8859-1", {}}};
+    const struct
+    {
+        QString lineEnd;
+        QString indent;
+    } layouts[] = {{"\n", "  "}, {"\r\n", "\t"}, {"\r\n", "    "}, {"", ""}};
+    QList<FileStyle> styles;
+    for (const auto &encoding : encodings)
+        for (const auto &layout : layouts)
+            for (const QString empty : {"<TEXT/>", "<TEXT></TEXT>", "<TEXT />"})
+                styles.append({encoding.name, encoding.bom, layout.lineEnd, layout.indent, empty});
+    return styles;
+}
+
+std::string describe(const FileStyle &style)
+{
+    return QStringLiteral("%1 bom=%2 eol=%3 indent=[%4] %5")
+        .arg(style.encoding)
+        .arg(style.bom.size())
+        .arg(style.lineEnd == "\r\n" ? "CRLF" : style.lineEnd.isEmpty() ? "none" : "LF", style.indent,
+             style.emptyElement)
+        .toStdString();
+}
+
+pugi::xml_node button(const SkinDocument &doc)
+{
+    return FindElement(doc, "SCREENS_MAIN_BUTTONS_BUTTON1");
+}
+
+} // namespace
+
+TEST(ByteFidelity, EditsChangeOnlyTheEditedElementsInEveryFileStyle)
+{
+    const struct
+    {
+        const char *edit;
+        std::function<void(SkinDocument &)> apply;
+        std::function<Placeholders(const FileStyle &)> expected;
+    } edits[] = {
+        {"no edit", [](SkinDocument &) {}, [](const FileStyle &) { return Placeholders(); }},
+        {"write back the values it holds",
+         [](SkinDocument &doc) {
+             WriteChildText(button(doc), "X", "5");
+             WriteChildText(button(doc), "FONTNAME", ReadText("FONTNAME", button(doc), {}));
+         },
+         [](const FileStyle &) { return Placeholders(); }},
+        {"change a value", [](SkinDocument &doc) { WriteChildText(button(doc), "X", "-42"); },
+         [](const FileStyle &) {
+             Placeholders p;
+             p.x = "-42";
+             return p;
+         }},
+        {"a character the encoding lacks",
+         [](SkinDocument &doc) { WriteChildText(button(doc), "FONTNAME", QStringLiteral("Ω & <b>")); },
+         [](const FileStyle &style) {
+             Placeholders p;
+             const bool unicode = QByteArray(style.encoding).startsWith("UTF");
+             p.fontName = (unicode ? QStringLiteral("Ω") : QStringLiteral("&#937;")) + " &amp; &lt;b&gt;";
+             return p;
+         }},
+        {"append a property",
+         [](SkinDocument &doc) { WriteChildText(button(doc), "FONTCOLOR", "#FF0000"); },
+         [](const FileStyle &style) {
+             Placeholders p;
+             p.newProperty = style.lineEnd + QString(style.indent).repeated(5) + "<FONTCOLOR>#FF0000</FONTCOLOR>";
+             return p;
+         }},
+    };
+    for (const FileStyle &style : allStyles()) {
+        const QByteArray original = encoded(style, skinText(style));
+        for (const auto &edit : edits) {
+            SkinDocument doc;
+            QString error;
+            ASSERT_TRUE(doc.loadFromText(original, &error)) << describe(style) << ": " << error.toStdString();
+            edit.apply(doc);
+            EXPECT_EQ(doc.toBytes(), encoded(style, skinText(style, edit.expected(style))))
+                << edit.edit << " in " << describe(style);
+        }
+    }
+}
+
+TEST(ByteFidelity, ElementsCreatedOnTheWayAreLaidOutLikeTheirSiblings)
+{
+    const FileStyle style{"UTF-8", {}, "\r\n", "\t", "<TEXT/>"};
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText(encoded(style, skinText(style)), nullptr));
+    WriteChildText(FindElement(doc, "SCREENS_RADIO_BUTTONS_BUTTON1"), "X", "7");
+    QString expected = skinText(style);
+    expected.replace("\t\t</MAIN>\r\n", "\t\t</MAIN>\r\n\t\t<RADIO>\r\n\t\t\t<BUTTONS>\r\n\t\t\t\t<BUTTON1>\r\n"
+                                        "\t\t\t\t\t<X>7</X>\r\n\t\t\t\t</BUTTON1>\r\n\t\t\t</BUTTONS>\r\n\t\t</RADIO>\r\n");
+    EXPECT_EQ(QString::fromUtf8(doc.toBytes()), expected);
+}
+
+TEST(ByteFidelity, AnImportedTemplateTakesTheIndentationOfTheSkin)
+{
+    const FileStyle style{"UTF-8", {}, "\r\n", "\t", "<TEXT/>"};
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText(encoded(style, skinText(style)), nullptr));
+    SkinTemplate main;
+    ASSERT_TRUE(main.parse("SCREENS_MAIN\n<MAIN>\n  <WIDTH>800</WIDTH>\n  <BUTTONS><B><X>1</X></B></BUTTONS>\n</MAIN>\n",
+                           "main.xlt", nullptr));
+    main.applyTo(doc);
+    const QString text = QString::fromUtf8(doc.toBytes());
+    const QString section = "\t\t<MAIN>\r\n\t\t\t<WIDTH>800</WIDTH>\r\n\t\t\t<BUTTONS>\r\n\t\t\t\t<B>\r\n"
+                            "\t\t\t\t\t<X>1</X>\r\n\t\t\t\t</B>\r\n\t\t\t</BUTTONS>\r\n\t\t</MAIN>\r\n";
+    const QString before = skinText(style);
+    EXPECT_EQ(text, before.left(before.indexOf("\t\t<MAIN>")) + section + before.mid(before.indexOf("\t</SCREENS>")));
+}
+
+TEST(ByteFidelity, ACopyAndTheSampleSkinSaveTheSameBytes)
+{
+    QFile sample(QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sample.readAll();
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText(bytes, nullptr));
+    const QStringList objects = ListScreenObjects(doc, "SCREENS_MAIN");
+    WriteChildText(FindElement(doc, objects.first()), "X", "1234");
+    SkinDocument copy;
+    copy.copyFrom(doc);
+    EXPECT_EQ(copy.toBytes(), doc.toBytes());
+    // One line of the file changed, and nothing else.
+    const QList<QByteArray> before = bytes.split('\n');
+    const QList<QByteArray> after = doc.toBytes().split('\n');
+    ASSERT_EQ(before.size(), after.size());
+    int changed = 0;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        changed += before[i] != after[i];
+    EXPECT_EQ(changed, 1);
+}
+
+TEST(ByteFidelity, MalformedOrUnreadableFilesAreRefusedWithTheLineAndTheReason)
+{
+    const QByteArray deep = QByteArray("<SKIN>") + QByteArray("<A>").repeated(300) + QByteArray("</A>").repeated(300)
+                            + "</SKIN>";
+    const struct
+    {
+        QByteArray bytes;
+        const char *message;
+    } cases[] = {
+        {"<SKIN/>\n<SKIN/>", "line 2: a second element beside the root element"},
+        {"<SKIN></SKIN>\n\ntext", "line 3: text after the root element"},
+        {"words\n<SKIN/>", "line 1: text before the root element"},
+        {deep, "line 1: elements are nested more than 256 levels deep"},
+        {"<?xml version=\"1.0\" encoding=\"x-made-up\"?><SKIN/>", "the encoding \"x-made-up\" is not supported"},
+        {"<SKIN>\n<A>Caf\xE9</A></SKIN>", "line 2: the bytes are not valid UTF-8; declare the encoding the file is written in"},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><SKIN>Caf\xE9</SKIN>",
+         "the text cannot be read as \"US-ASCII\" and written back unchanged"},
+    };
+    for (const auto &c : cases) {
+        SkinDocument doc;
+        ASSERT_TRUE(doc.loadFromText("<KEPT/>", nullptr));
+        QString error;
+        EXPECT_FALSE(doc.loadFromText(c.bytes, &error, "skin.xml")) << c.message;
+        EXPECT_EQ(error, QStringLiteral("skin.xml%1%2").arg(QString(c.message).startsWith("line") ? ", " : ": ", c.message));
+        EXPECT_EQ(doc.toBytes(), "<KEPT/>");
+    }
+}
+
+TEST(ByteFidelity, ControlCharactersAreNeverWritten)
+{
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText("<SKIN><A><X>1</X></A></SKIN>", nullptr));
+    EXPECT_THROW(WriteChildText(FindElement(doc, "A"), "X", QStringLiteral("1\x01")), SkinError);
+    EXPECT_EQ(doc.toBytes(), "<SKIN><A><X>1</X></A></SKIN>");
+}
+
+namespace {
+
+// Runs `save` as an unprivileged user when the tests run as root, who can
+// write anywhere; returns whether it succeeded.
+bool saveAsUser(const std::function<bool()> &save)
+{
+    if (geteuid() != 0)
+        return save();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgid(65534) == 0 && setuid(65534) == 0 && save();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(ByteFidelity, SavingIntoAFolderThatTakesNoNewFiles)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("skin");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/skin.xml";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("<SKIN><X>1</X></SKIN>") > 0);
+    file.close();
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    chmod(QFile::encodeName(path).constData(), 0666);
+    chmod(QFile::encodeName(folder).constData(), 0555);
+
+    SkinDocument doc;
+    ASSERT_TRUE(doc.load(path, nullptr));
+    WriteChildText(doc.root(), "X", "2");
+    EXPECT_TRUE(saveAsUser([&] { return doc.save(path, nullptr); }));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "<SKIN><X>2</X></SKIN>");
+    file.close();
+
+    // When the file is read-only too, the message says what stood in the way.
+    chmod(QFile::encodeName(path).constData(), 0444);
+    EXPECT_TRUE(saveAsUser([&] {
+        QString error;
+        return !doc.save(path, &error) && error.contains("takes no new files") && error.contains("read-only");
+    }));
+    chmod(QFile::encodeName(folder).constData(), 0755);
+}
