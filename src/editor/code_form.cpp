@@ -319,7 +319,7 @@ void TCodeForm::CheckImageSize()
     for (const auto &check : checks) {
         pugi::xml_node child = section.child(check.element);
         if (!child)
-            child = section.append_child(check.element);
+            child = AppendElement(section, QString::fromLatin1(check.element));
         const QString stored = ElementText(child);
         if (stored == QString::number(check.size))
             continue;

@@ -170,7 +170,7 @@ QStringList SkinChecker::sizeProblems()
             continue;
         }
         const pugi::xml_node section = FindElement(m_document, entry.path);
-        if (!section.first_child()) {
+        if (!section.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; })) {
             if (!missingSections.contains(entry.path))
                 problems.append(QStringLiteral("%1: the section is missing or empty (%2)").arg(entry.path, describe(entry)));
             missingSections.insert(entry.path);
