@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -129,6 +130,8 @@ void indentSubtree(pugi::xml_node element, const QByteArray &outer, const QByteA
     }
 }
 
+std::atomic<unsigned> lastGeneration{0};
+
 std::mutex registryMutex;
 std::vector<SkinDocument *> &registry()
 {
@@ -139,6 +142,7 @@ std::vector<SkinDocument *> &registry()
 } // namespace
 
 SkinDocument::SkinDocument()
+    : m_generation(++lastGeneration)
 {
     const std::lock_guard lock(registryMutex);
     registry().push_back(this);
@@ -148,6 +152,14 @@ SkinDocument::~SkinDocument()
 {
     const std::lock_guard lock(registryMutex);
     std::erase(registry(), this);
+}
+
+bool SkinDocument::isAlive(const SkinDocument *document, unsigned generation)
+{
+    const std::lock_guard lock(registryMutex);
+    const auto &documents = registry();
+    return std::find(documents.begin(), documents.end(), document) != documents.end()
+           && document->m_generation == generation;
 }
 
 SkinDocument *SkinDocument::owning(pugi::xml_node node)
@@ -206,9 +218,9 @@ bool SkinDocument::parse(QByteArray utf8, const SkinEncoding &encoding, const QS
         return fail(problem.offset, problem.reason);
 
     // The spans are keyed by node, and a move keeps the nodes where they are.
+    reset();
     m_dom = std::move(parsed);
     m_spans = std::move(spans);
-    m_changed.clear();
     m_encoding = encoding;
     m_indent = detectIndent(utf8);
     m_text = std::move(utf8);
@@ -226,7 +238,7 @@ QByteArray SkinDocument::toText() const
     // Everything on the way from a change up to the root is written afresh
     // around the untouched bytes of its other children.
     std::unordered_set<const void *> touched;
-    for (const void *changed : m_changed)
+    for (const auto &[changed, count] : m_changes)
         for (pugi::xml_node node(static_cast<pugi::xml_node_struct *>(const_cast<void *>(changed)));
              node && touched.insert(node.internal_object()).second; node = node.parent()) {
         }
@@ -243,11 +255,12 @@ void SkinDocument::writeNode(pugi::xml_node node, const std::unordered_set<const
 {
     const SourceSpans::Span *span = m_spans.find(node);
     const auto source = [&](qsizetype begin, qsizetype end) { out.append(m_text.constData() + begin, end - begin); };
-    if (!span) {
+    const bool changed = touched.count(node.internal_object());
+    if (!span || (changed && node.type() != pugi::node_element)) {
         out += m_encoding.escapeUnencodable(printRaw(node));
         return;
     }
-    if (!touched.count(node.internal_object())) {
+    if (!changed) {
         source(span->begin, span->end);
         return;
     }
@@ -324,11 +337,152 @@ void SkinDocument::copyFrom(const SkinDocument &other)
 
 void SkinDocument::clear()
 {
-    m_dom.reset();
+    reset();
     m_text.clear();
-    m_spans.clear();
-    m_changed.clear();
     m_encoding = SkinEncoding();
+}
+
+void SkinDocument::reset()
+{
+    m_dom.reset();
+    m_spans.clear();
+    m_changes.clear();
+    m_pending.clear();
+    m_generation = ++lastGeneration;
+}
+
+void SkinDocument::setRecording(bool recording)
+{
+    m_recording = recording;
+    m_pending.clear();
+}
+
+std::unique_ptr<DocumentStep> SkinDocument::takeStep()
+{
+    if (m_pending.empty())
+        return nullptr;
+    return std::make_unique<DocumentStep>(*this, std::exchange(m_pending, {}));
+}
+
+void SkinDocument::countChange(pugi::xml_node element, int delta)
+{
+    const auto key = element.internal_object();
+    if ((m_changes[key] += delta) == 0)
+        m_changes.erase(key);
+}
+
+void SkinDocument::record(DocumentEdit edit)
+{
+    if (!m_recording)
+        return;
+    m_pending.push_back(std::move(edit));
+    if (m_listener)
+        m_listener();
+}
+
+void SkinDocument::setValue(pugi::xml_node text, const QByteArray &value)
+{
+    DocumentEdit edit;
+    edit.node = text;
+    edit.before = text.value();
+    edit.after = value.toStdString();
+    text.set_value(value.constData());
+    countChange(text, +1);
+    record(std::move(edit));
+}
+
+namespace {
+
+DocumentEdit runEdit(DocumentEdit::Kind kind, pugi::xml_node parent, pugi::xml_node first, int count)
+{
+    DocumentEdit edit;
+    edit.kind = kind;
+    edit.node = parent;
+    edit.previous = first.previous_sibling();
+    edit.count = count;
+    return edit;
+}
+
+} // namespace
+
+void SkinDocument::noteInserted(pugi::xml_node parent, pugi::xml_node first, int count)
+{
+    countChange(parent, +1);
+    record(runEdit(DocumentEdit::Kind::Inserted, parent, first, count));
+}
+
+void SkinDocument::removeRun(pugi::xml_node parent, pugi::xml_node first, int count)
+{
+    countChange(parent, +1);
+    if (m_recording) {
+        DocumentEdit edit = runEdit(DocumentEdit::Kind::Removed, parent, first, count);
+        hold(edit);
+        record(std::move(edit));
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const pugi::xml_node next = first.next_sibling();
+        forget(first);
+        parent.remove_child(first);
+        first = next;
+    }
+}
+
+// Nodes out of the document wait in holders beside the root element, where
+// no path reaches them and no save writes them.
+void SkinDocument::hold(DocumentEdit &edit)
+{
+    if (!edit.holder)
+        edit.holder = m_dom.append_child("held");
+    for (int i = 0; i < edit.count; ++i)
+        edit.holder.append_move(edit.previous ? edit.previous.next_sibling() : edit.node.first_child());
+}
+
+void SkinDocument::place(DocumentEdit &edit)
+{
+    pugi::xml_node after = edit.previous;
+    while (const pugi::xml_node node = edit.holder.first_child())
+        after = after ? edit.node.insert_move_after(node, after) : edit.node.prepend_move(node);
+}
+
+void SkinDocument::revert(DocumentEdit &edit)
+{
+    switch (edit.kind) {
+    case DocumentEdit::Kind::Value:
+        edit.node.set_value(edit.before.c_str());
+        countChange(edit.node, -1);
+        return;
+    case DocumentEdit::Kind::Inserted:
+        hold(edit);
+        break;
+    case DocumentEdit::Kind::Removed:
+        place(edit);
+        break;
+    }
+    countChange(edit.node, -1);
+}
+
+void SkinDocument::replay(DocumentEdit &edit)
+{
+    switch (edit.kind) {
+    case DocumentEdit::Kind::Value:
+        edit.node.set_value(edit.after.c_str());
+        countChange(edit.node, +1);
+        return;
+    case DocumentEdit::Kind::Inserted:
+        place(edit);
+        break;
+    case DocumentEdit::Kind::Removed:
+        hold(edit);
+        break;
+    }
+    countChange(edit.node, +1);
+}
+
+void SkinDocument::discardHeld(pugi::xml_node holder)
+{
+    forget(holder);
+    m_dom.remove_child(holder);
 }
 
 bool SkinDocument::isEmpty() const
@@ -348,7 +502,7 @@ void SkinDocument::forget(pugi::xml_node subtree)
     while (!pending.empty()) {
         const pugi::xml_node node = pending.back();
         pending.pop_back();
-        m_changed.erase(node.internal_object());
+        m_changes.erase(node.internal_object());
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
             pending.push_back(child);
     }
@@ -361,7 +515,7 @@ void SetElementText(pugi::xml_node element, const QString &text)
             throw SkinError(QStringLiteral("'%1' holds a control character (code %2), which a skin file cannot hold")
                                 .arg(QString(text).replace(c, QLatin1Char('?')))
                                 .arg(c.unicode()));
-    const pugi::xml_node only = element.first_child();
+    pugi::xml_node only = element.first_child();
     const bool single = only && !only.next_sibling();
     if (single && only.type() == pugi::node_pcdata && QString::fromUtf8(only.value()) == text)
         return;
@@ -369,15 +523,26 @@ void SetElementText(pugi::xml_node element, const QString &text)
         return;
 
     SkinDocument *owner = SkinDocument::owning(element);
-    while (pugi::xml_node child = element.first_child()) {
-        if (owner)
-            owner->forget(child);
-        element.remove_child(child);
+    const QByteArray value = text.toUtf8();
+    if (single && only.type() == pugi::node_pcdata && !text.isEmpty()) {
+        owner ? owner->setValue(only, value) : void(only.set_value(value.constData()));
+        return;
     }
-    if (!text.isEmpty())
-        element.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+    if (owner) {
+        int count = 0;
+        for (pugi::xml_node child = only; child; child = child.next_sibling())
+            ++count;
+        if (count)
+            owner->removeRun(element, only, count);
+    } else
+        while (element.first_child())
+            element.remove_child(element.first_child());
+    if (text.isEmpty())
+        return;
+    pugi::xml_node added = element.append_child(pugi::node_pcdata);
+    added.set_value(value.constData());
     if (owner)
-        owner->noteChanged(element);
+        owner->noteInserted(element, added, 1);
 }
 
 pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
@@ -390,6 +555,8 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
                             .arg(name, owner->encoding().name()));
     const QByteArray key = name.toUtf8();
     pugi::xml_node element;
+    pugi::xml_node first; // the first and last node added: blank text or the element
+    pugi::xml_node last;
     if (const pugi::xml_node sibling = lastElementChild(parent)) {
         const QByteArray indentation = indentationBefore(sibling);
         pugi::xml_node anchor = sibling;
@@ -398,20 +565,25 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
             anchor.set_value(indentation.constData());
         }
         element = parent.insert_child_after(pugi::node_element, anchor);
+        first = indentation.isEmpty() ? element : anchor;
+        last = element;
     } else {
         const QByteArray outer = indentationBefore(parent);
         const QByteArray inner = outer.isEmpty() ? QByteArray() : outer + (owner ? owner->m_indent : "  ");
         const pugi::xml_node closing = isBlankText(parent.last_child()) ? parent.last_child() : pugi::xml_node();
-        if (!inner.isEmpty())
-            insertBlank(parent, inner, closing);
+        const pugi::xml_node blank = inner.isEmpty() ? pugi::xml_node() : insertBlank(parent, inner, closing);
         element = closing ? parent.insert_child_before(pugi::node_element, closing)
                           : parent.append_child(pugi::node_element);
-        if (!inner.isEmpty() && !closing)
-            insertBlank(parent, outer, {});
+        last = !inner.isEmpty() && !closing ? insertBlank(parent, outer, {}) : element;
+        first = blank ? blank : element;
     }
     element.set_name(key.constData());
-    if (owner)
-        owner->noteChanged(parent);
+    if (owner) {
+        int count = 1;
+        for (pugi::xml_node node = first; node != last; node = node.next_sibling())
+            ++count;
+        owner->noteInserted(parent, first, count);
+    }
     return element;
 }
 
@@ -424,9 +596,9 @@ pugi::xml_node ReplaceElement(pugi::xml_node old, pugi::xml_node replacement)
     if (!outer.isEmpty())
         indentSubtree(copy, outer, owner ? owner->m_indent : QByteArray("  "));
     if (owner) {
-        owner->forget(old);
-        owner->noteChanged(parent);
-    }
-    parent.remove_child(old);
+        owner->noteInserted(parent, copy, 1);
+        owner->removeRun(parent, old, 1);
+    } else
+        parent.remove_child(old);
     return copy;
 }

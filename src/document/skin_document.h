@@ -1,10 +1,14 @@
 #pragma once
 
+#include "document_step.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <pugixml.hpp>
+#include <unordered_map>
 #include <unordered_set>
 
 // A parsed skin.xml. A save writes back every byte of the file that no edit
@@ -57,23 +61,57 @@ public:
     // The SkinDocument whose DOM holds `node`; null for other DOMs.
     static SkinDocument *owning(pugi::xml_node node);
 
+    // Undo. While recording, the document keeps every change it makes, and
+    // takeStep() hands over those made since the last call as one step
+    // (null when there were none). The listener hears of each change, so
+    // the editor can close the step when the user's gesture is over.
+    void setRecording(bool recording);
+    std::unique_ptr<DocumentStep> takeStep();
+    void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
+
+    // Changes with every load, so that steps of an earlier content are never
+    // applied to a later one.
+    unsigned generation() const { return m_generation; }
+    static bool isAlive(const SkinDocument *document, unsigned generation);
+
 private:
+    friend class DocumentStep;
     friend void SetElementText(pugi::xml_node, const QString &);
     friend pugi::xml_node AppendElement(pugi::xml_node, const QString &);
     friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
 
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
+    void reset();
     QByteArray toText() const;
     void writeNode(pugi::xml_node node, const std::unordered_set<const void *> &touched, QByteArray &out) const;
-    void noteChanged(pugi::xml_node element) { m_changed.insert(element.internal_object()); }
+
+    // The three changes every edit is made of.
+    void setValue(pugi::xml_node text, const QByteArray &value);
+    void noteInserted(pugi::xml_node parent, pugi::xml_node first, int count);
+    void removeRun(pugi::xml_node parent, pugi::xml_node first, int count);
+    void record(DocumentEdit edit);
+    void countChange(pugi::xml_node element, int delta);
+
+    void revert(DocumentEdit &edit);
+    void replay(DocumentEdit &edit);
+    void hold(DocumentEdit &edit);
+    void place(DocumentEdit &edit);
+    void discardHeld(pugi::xml_node holder);
     void forget(pugi::xml_node subtree);
 
     pugi::xml_document m_dom;
     QByteArray m_text; // the UTF-8 text the DOM was parsed from; empty when built from nothing
     SkinEncoding m_encoding;
     SourceSpans m_spans;
-    std::unordered_set<const void *> m_changed; // elements whose children or text changed
+    // Elements and text nodes that differ from the file, with the number
+    // of changes that made them differ: undoing the last one makes an element
+    // clean again, and a save then copies its bytes from the file.
+    std::unordered_map<const void *, int> m_changes;
     QByteArray m_indent = "  ";
+    unsigned m_generation = 0;
+    bool m_recording = false;
+    std::vector<DocumentEdit> m_pending;
+    std::function<void()> m_listener;
 };
 
 // Sets the text of an element, replacing whatever it held. Setting the text
