@@ -2,7 +2,9 @@
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -42,6 +44,48 @@ void ResolveAndListEverySection(benchmark::State &state)
     }
 }
 BENCHMARK(ResolveAndListEverySection);
+
+struct NullWriter : pugi::xml_writer
+{
+    size_t bytes = 0;
+    void write(const void *, size_t size) override { bytes += size; }
+};
+
+// What keeping the file's bytes costs: loading the sample, editing one value
+// and producing the bytes a save writes, against pugixml parsing and
+// serialising the same bytes with no care for the layout. Reports the ratio.
+void KeepingTheFileAsItWasAgainstPlainParseAndSerialise(benchmark::State &state)
+{
+    QFile file(kSample);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("sample skin missing");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration keeping{}, plain{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            SkinDocument doc;
+            doc.loadFromText(bytes, nullptr);
+            WriteChildText(FindElement(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
+            benchmark::DoNotOptimize(doc.toBytes());
+        }
+        const auto middle = Clock::now();
+        {
+            pugi::xml_document doc;
+            doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+            NullWriter writer;
+            doc.save(writer, "", pugi::format_raw);
+            benchmark::DoNotOptimize(writer.bytes);
+        }
+        keeping += middle - start;
+        plain += Clock::now() - middle;
+    }
+    state.counters["ratio"] = double(keeping.count()) / double(std::max<Clock::rep>(plain.count(), 1));
+}
+BENCHMARK(KeepingTheFileAsItWasAgainstPlainParseAndSerialise);
 
 } // namespace
 

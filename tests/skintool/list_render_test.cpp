@@ -134,3 +134,29 @@ TEST(Render, AFailureWritesNothing)
     }
     EXPECT_EQ(QDir(skin.folder()).entryList({"*.png", "*.unknownformat"}, QDir::Files), QStringList{"old.png"});
 }
+
+TEST(List, CommentsAndTextInsideObjectsStayWhatTheyAreThroughALoadAndASave)
+{
+    SkinFixture skin;
+    skin.write();
+    // Written the way Windows tools write: byte order mark, CR LF, tabs, and
+    // notes among the objects.
+    QByteArray xml = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SKIN>\r\n"
+                     "\t<DIALOGS>\r\n\t\t<EXIT>\r\n\t\t\t<WIDTH>80</WIDTH>\r\n\t\t\t<HEIGHT>48</HEIGHT>\r\n"
+                     "\t\t\t<BUTTONS>\r\n\t\t\tloose words\r\n\t\t\t\t<YES>\r\n\t\t\t\t\t<!-- note -->\r\n"
+                     "\t\t\t\t\t<X>4</X>\r\n\t\t\t\t\t<Y>6</Y>\r\n\t\t\t\t\t<WIDTH>30</WIDTH>\r\n"
+                     "\t\t\t\t\t<HEIGHT>12</HEIGHT>\r\n\t\t\t\t\t<FONTCOLOR>#000000</FONTCOLOR>\r\n"
+                     "\t\t\t\t</YES>\r\n\t\t\t</BUTTONS>\r\n\t\t</EXIT>\r\n\t</DIALOGS>\r\n</SKIN>\r\n";
+    QFile file(skin.skinFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(xml) == xml.size());
+    file.close();
+
+    const ToolRun list = RunTool({"list", skin.folder(), "--screen", "Dialog_4", "--clock", "2024-03-07T09:05"});
+    EXPECT_EQ(list.code, 0) << list.err;
+    EXPECT_EQ(list.out, "name\tclass\tpath\tx\ty\twidth\theight\ttext\n"
+                        "Button_1\tTCSButton\tDIALOGS_EXIT_BUTTONS_YES\t4\t6\t30\t12\tYES\n");
+
+    const ToolRun setAll = RunTool({"set-all", skin.skinFile(), "FONTCOLOR", "#FFCC00"});
+    EXPECT_EQ(setAll.code, 0) << setAll.err;
+    EXPECT_EQ(skin.fileBytes(), xml.replace("#000000", "#FFCC00"));
+}
