@@ -1,10 +1,12 @@
 #include "document/element_path.h"
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
+#include "document/skin_template.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -86,6 +88,47 @@ void KeepingTheFileAsItWasAgainstPlainParseAndSerialise(benchmark::State &state)
     state.counters["ratio"] = double(keeping.count()) / double(std::max<Clock::rep>(plain.count(), 1));
 }
 BENCHMARK(KeepingTheFileAsItWasAgainstPlainParseAndSerialise);
+
+// Undo and redo against doing the change: a global font colour over the whole
+// sample, and a template import of the home screen. Reports undo / do and
+// redo / do.
+void UndoAndRedoAgainstDoing(benchmark::State &state, const std::function<void(SkinDocument &)> &change)
+{
+    SkinDocument doc;
+    if (!doc.load(kSample, nullptr)) {
+        state.SkipWithError("sample skin missing");
+        return;
+    }
+    doc.setRecording(true);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration doing{}, undoing{}, redoing{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        change(doc);
+        std::unique_ptr<DocumentStep> step = doc.takeStep();
+        const auto done = Clock::now();
+        step->undo();
+        const auto undone = Clock::now();
+        step->redo();
+        const auto redone = Clock::now();
+        step->undo();
+        doing += done - start;
+        undoing += undone - done;
+        redoing += redone - undone;
+    }
+    state.counters["undo_ratio"] = double(undoing.count()) / double(std::max<Clock::rep>(doing.count(), 1));
+    state.counters["redo_ratio"] = double(redoing.count()) / double(std::max<Clock::rep>(doing.count(), 1));
+}
+BENCHMARK_CAPTURE(UndoAndRedoAgainstDoing, GlobalFontColour,
+                  [](SkinDocument &doc) { SetAllElementsText(doc.root(), "#FFCC00", "FONTCOLOR"); });
+BENCHMARK_CAPTURE(UndoAndRedoAgainstDoing, TemplateImport, [](SkinDocument &doc) {
+    static SkinTemplate main = [&] {
+        SkinTemplate parsed;
+        parsed.parse(SkinTemplate::exportText(doc, "SCREENS_MAIN"), "main.xlt", nullptr);
+        return parsed;
+    }();
+    main.applyTo(doc);
+});
 
 } // namespace
 

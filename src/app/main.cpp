@@ -1,7 +1,10 @@
 #include "app/fennick_windows.h"
+#include "app/window_layout_memory.h"
 #include "editor/code_form.h"
+#include "editor/editor_state.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <cstdio>
 
 namespace {
@@ -16,10 +19,49 @@ bool displayAvailable()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+struct CommandLine
+{
+    int exitCode = -1; // set when the program should stop at once
+    QString skinFile;
+};
+
+// Reads the arguments before any window system is touched, so --help and
+// --version work without a display.
+CommandLine parseCommandLine(int argc, char **argv)
+{
+    QCoreApplication parsing(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fennick"));
+    QCoreApplication::setApplicationVersion(EditorState::editorVersion());
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Fennick, the skin editor for Torvane: shows every screen of a "
+                                                    "skin at its real size and edits it."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("skin"), QStringLiteral("A skin.xml to open at start."),
+                                 QStringLiteral("[skin]"));
+    CommandLine result;
+    if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        const QString why = parser.errorText().isEmpty() ? QStringLiteral("give at most one skin") : parser.errorText();
+        std::fprintf(stderr, "fennick: %s\nTry 'fennick --help' for more information.\n", qPrintable(why));
+        result.exitCode = 2;
+    } else if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        result.exitCode = 0;
+    } else if (parser.isSet(version)) {
+        std::printf("fennick %s\n", qPrintable(EditorState::editorVersion()));
+        result.exitCode = 0;
+    } else if (!parser.positionalArguments().isEmpty())
+        result.skinFile = parser.positionalArguments().constFirst();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const CommandLine commandLine = parseCommandLine(argc, argv);
+    if (commandLine.exitCode >= 0)
+        return commandLine.exitCode;
 #ifdef Q_OS_LINUX
     if (!displayAvailable()) {
         std::fprintf(stderr, "fennick: no display found (DISPLAY and WAYLAND_DISPLAY are unset). "
@@ -30,9 +72,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     FennickWindows windows;
+    WindowLayoutMemory::restore(windows);
+    QObject::connect(&windows.CodeForm(), &TCodeForm::closing, [&windows] { WindowLayoutMemory::save(windows); });
     // A skin named on the command line opens as if chosen in File > Open > Skin.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        windows.CodeForm().openSkin(arguments.at(1));
+    if (!commandLine.skinFile.isEmpty())
+        windows.CodeForm().openSkin(commandLine.skinFile);
     return app.exec();
 }

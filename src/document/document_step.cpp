@@ -1,5 +1,6 @@
 #include "document_step.h"
 
+#include "element_path.h"
 #include "skin_document.h"
 
 #include <QStringList>
@@ -62,7 +63,7 @@ Summary summarise(const std::vector<DocumentEdit> &edits)
             continue;
         }
         for (pugi::xml_node node : runOf(edit)) {
-            if (node.type() == pugi::node_pcdata && QByteArray(node.value()).trimmed().size())
+            if (node.type() == pugi::node_pcdata && !IsBlankText(node))
                 addProperty(edit.node);
             else if (node.type() == pugi::node_element && holdsElements(node)) {
                 if (!summary.structure)
@@ -158,11 +159,11 @@ bool DocumentStep::valuesOnly() const
                        [](const DocumentEdit &edit) { return edit.kind == DocumentEdit::Kind::Value; });
 }
 
-std::vector<const void *> DocumentStep::changedElements() const
+std::vector<const void *> DocumentStep::changedObjects() const
 {
     std::vector<const void *> elements;
     for (const DocumentEdit &edit : m_edits)
-        elements.push_back(edit.node.parent().internal_object());
+        elements.push_back(edit.node.parent().parent().internal_object());
     std::sort(elements.begin(), elements.end());
     elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
     return elements;
@@ -171,7 +172,7 @@ std::vector<const void *> DocumentStep::changedElements() const
 bool DocumentStep::canAbsorb(const DocumentStep &next) const
 {
     return &m_document == &next.m_document && m_generation == next.m_generation && valuesOnly() && next.valuesOnly()
-           && m_text == next.m_text && changedElements() == next.changedElements();
+           && m_text == next.m_text && changedObjects() == next.changedObjects();
 }
 
 void DocumentStep::absorb(DocumentStep &next)

@@ -41,14 +41,15 @@ public:
     // can show the screen the change was made on.
     QString path() const { return m_path; }
 
-    // True when `next` only sets values of the same elements this step set,
-    // so that both can be one step (a run of arrow-key nudges).
+    // True when this step and `next` only set values, in the same objects
+    // and to the same effect ("Move BUTTON1"), so that both can be one step:
+    // a run of arrow-key nudges, or keystrokes into one field.
     bool canAbsorb(const DocumentStep &next) const;
     void absorb(DocumentStep &next);
 
 private:
     bool valuesOnly() const;
-    std::vector<const void *> changedElements() const;
+    std::vector<const void *> changedObjects() const;
 
     SkinDocument &m_document;
     unsigned m_generation;

@@ -18,16 +18,11 @@ QString upperAscii(QString text)
     return text;
 }
 
-bool isBlankText(pugi::xml_node node)
-{
-    return node.type() == pugi::node_pcdata && QByteArray(node.value()).trimmed().isEmpty();
-}
-
 // A child other than the blank text that lays the file out.
 bool hasContent(pugi::xml_node node)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        if (!isBlankText(child))
+        if (!IsBlankText(child))
             return true;
     return false;
 }
@@ -139,11 +134,23 @@ bool MentionsName(pugi::xml_node element, const QString &name)
     return SerializedXml(element).contains(name);
 }
 
+bool IsBlankText(pugi::xml_node node)
+{
+    if (node.type() != pugi::node_pcdata)
+        return false;
+    for (const char *c = node.value(); *c; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            return false;
+    return true;
+}
+
 bool IsTextElement(pugi::xml_node node)
 {
     // Blank text alone is layout, as in "<X> </X>": such an element is empty.
-    return node.type() == pugi::node_element && node.first_child() && node.first_child() == node.last_child()
-           && node.first_child().type() == pugi::node_pcdata && !isBlankText(node.first_child());
+    // Text an edit emptied is still text.
+    const pugi::xml_node text = node.first_child();
+    return node.type() == pugi::node_element && text && text == node.last_child() && text.type() == pugi::node_pcdata
+           && (!IsBlankText(text) || !*text.value());
 }
 
 QString ElementText(pugi::xml_node node)

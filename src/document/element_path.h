@@ -25,6 +25,9 @@ QString SerializedXml(pugi::xml_node node);
 // True when the element's serialised XML contains `name` (case-sensitive).
 bool MentionsName(pugi::xml_node element, const QString &name);
 
+// Text of blanks only, which lays the file out between elements.
+bool IsBlankText(pugi::xml_node node);
+
 // An element whose only child is a text node.
 bool IsTextElement(pugi::xml_node node);
 

@@ -1,5 +1,6 @@
 #include "skin_document.h"
 
+#include "element_path.h"
 #include "skin_error.h"
 #include "xml_names.h"
 
@@ -54,22 +55,12 @@ QByteArray printRaw(pugi::xml_node node)
     return writer.bytes;
 }
 
-bool isBlankText(pugi::xml_node node)
-{
-    if (node.type() != pugi::node_pcdata)
-        return false;
-    for (const char *c = node.value(); *c; ++c)
-        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
-            return false;
-    return true;
-}
-
 // The line break and indentation in front of `node` ("\r\n\t\t"), or nothing
 // when the node does not start a line of its own.
 QByteArray indentationBefore(pugi::xml_node node)
 {
     const pugi::xml_node before = node.previous_sibling();
-    if (!isBlankText(before))
+    if (!IsBlankText(before))
         return {};
     const QByteArray blank(before.value());
     const qsizetype lineBreak = blank.lastIndexOf('\n');
@@ -98,7 +89,7 @@ bool holdsOnlyElements(pugi::xml_node element)
 {
     bool any = false;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element && !isBlankText(child))
+        if (child.type() != pugi::node_element && !IsBlankText(child))
             return false;
         any = any || child.type() == pugi::node_element;
     }
@@ -117,7 +108,7 @@ void indentSubtree(pugi::xml_node element, const QByteArray &outer, const QByteA
             continue;
         for (pugi::xml_node child = node.first_child(); child;) {
             const pugi::xml_node next = child.next_sibling();
-            if (isBlankText(child))
+            if (IsBlankText(child))
                 node.remove_child(child);
             child = next;
         }
@@ -517,14 +508,18 @@ void SetElementText(pugi::xml_node element, const QString &text)
                                 .arg(c.unicode()));
     pugi::xml_node only = element.first_child();
     const bool single = only && !only.next_sibling();
-    if (single && only.type() == pugi::node_pcdata && QString::fromUtf8(only.value()) == text)
+    const bool textOnly = single && only.type() == pugi::node_pcdata;
+    if (textOnly && QString::fromUtf8(only.value()) == text)
         return;
-    if (text.isEmpty() && (!only || (single && isBlankText(only))))
+    // Blank layout text such as "<X> </X>" already reads as empty.
+    if (text.isEmpty() && (!only || (textOnly && IsBlankText(only))))
         return;
 
     SkinDocument *owner = SkinDocument::owning(element);
     const QByteArray value = text.toUtf8();
-    if (single && only.type() == pugi::node_pcdata && !text.isEmpty()) {
+    // The text node stays, even when emptied: an element emptied this way is
+    // still the text element it was, so a later global change reaches it.
+    if (textOnly) {
         owner ? owner->setValue(only, value) : void(only.set_value(value.constData()));
         return;
     }
@@ -570,7 +565,7 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
     } else {
         const QByteArray outer = indentationBefore(parent);
         const QByteArray inner = outer.isEmpty() ? QByteArray() : outer + (owner ? owner->m_indent : "  ");
-        const pugi::xml_node closing = isBlankText(parent.last_child()) ? parent.last_child() : pugi::xml_node();
+        const pugi::xml_node closing = IsBlankText(parent.last_child()) ? parent.last_child() : pugi::xml_node();
         const pugi::xml_node blank = inner.isEmpty() ? pugi::xml_node() : insertBlank(parent, inner, closing);
         element = closing ? parent.insert_child_before(pugi::node_element, closing)
                           : parent.append_child(pugi::node_element);

@@ -68,6 +68,7 @@ public:
     void setRecording(bool recording);
     std::unique_ptr<DocumentStep> takeStep();
     void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
+    bool isRecording() const { return m_recording; }
 
     // Changes with every load, so that steps of an earlier content are never
     // applied to a later one.
@@ -76,6 +77,7 @@ public:
 
 private:
     friend class DocumentStep;
+    friend class RecordingPause;
     friend void SetElementText(pugi::xml_node, const QString &);
     friend pugi::xml_node AppendElement(pugi::xml_node, const QString &);
     friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
@@ -112,6 +114,26 @@ private:
     bool m_recording = false;
     std::vector<DocumentEdit> m_pending;
     std::function<void()> m_listener;
+};
+
+// Changes made while a pause lives are applied but kept out of the journal:
+// the empty elements a screen load creates are no step of the user's.
+class RecordingPause
+{
+public:
+    explicit RecordingPause(SkinDocument &document)
+        : m_document(document)
+        , m_was(document.m_recording)
+    {
+        document.m_recording = false;
+    }
+    ~RecordingPause() { m_document.m_recording = m_was; }
+    RecordingPause(const RecordingPause &) = delete;
+    RecordingPause &operator=(const RecordingPause &) = delete;
+
+private:
+    SkinDocument &m_document;
+    bool m_was;
 };
 
 // Sets the text of an element, replacing whatever it held. Setting the text

@@ -3,9 +3,12 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/skin_template.h"
+#include "editor/edit_history.h"
 #include "editor/main_window_layout.h"
 #include "editor/object_edits.h"
+#include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
+#include "editor/selection_outline.h"
 #include "editor/splash_picture.h"
 #include "editor/user_prompts.h"
 #include "objects/tcs_icon.h"
@@ -18,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QUndoView>
 
 namespace {
 
@@ -37,6 +41,7 @@ QStringList pathsOf(const QVector<CatalogueEntry> &entries)
 TCodeForm::TCodeForm(QWidget *parent)
     : QMainWindow(parent)
     , m_edits(std::make_unique<ObjectEdits>(m_session))
+    , m_history(std::make_unique<EditHistory>(m_session.TempXML))
 {
     setWindowTitle(EditorState::baseCaption());
     QFont font(QStringLiteral("Tahoma"));
@@ -50,8 +55,11 @@ TCodeForm::TCodeForm(QWidget *parent)
     m_splash->setPixmap(SplashPicture(QSize(576, 428)));
     m_splash->setGeometry(197, -2, 576, 428);
     m_session.shown.key = QStringLiteral("Screen_0");
+    m_outline = new SelectionOutline(m_workArea);
 
     createMenus();
+    connect(m_history.get(), &EditHistory::stepApplied, this, &TCodeForm::showChangedScreen);
+    connect(&m_history->stack(), &QUndoStack::indexChanged, this, &TCodeForm::updateUnsavedMark);
     qApp->installEventFilter(this);
 }
 
@@ -66,18 +74,31 @@ void TCodeForm::createMenus()
     QMenu *open = m_fileMenu->addMenu(QStringLiteral("&Open"));
     QAction *skin = open->addAction(QStringLiteral("&Skin"), this, &TCodeForm::OpenClick);
     skin->setObjectName(QStringLiteral("Skin1"));
-    m_fileMenu->addAction(QStringLiteral("&Save"), this, &TCodeForm::Save1Click);
-    m_fileMenu->addAction(QStringLiteral("Save &As"), this, &TCodeForm::SaveAs1Click);
-    m_fileMenu->addAction(QStringLiteral("E&xit"), this, &TCodeForm::Exit1Click);
+    skin->setShortcut(QKeySequence::Open);
+    m_recentMenu = m_fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TCodeForm::fillRecentMenu);
+    m_fileMenu->addAction(QStringLiteral("&Save"), this, &TCodeForm::Save1Click)->setShortcut(QKeySequence::Save);
+    m_fileMenu->addAction(QStringLiteral("Save &As"), this, &TCodeForm::SaveAs1Click)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    m_fileMenu->addAction(QStringLiteral("E&xit"), this, &TCodeForm::Exit1Click)
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    QMenu *templates = menuBar()->addMenu(QStringLiteral("Template"));
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction *undo = m_history->stack().createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = m_history->stack().createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    edit->addAction(undo);
+    edit->addAction(redo);
+
+    QMenu *templates = menuBar()->addMenu(QStringLiteral("&Template"));
     templates->addAction(QStringLiteral("Export"), this, &TCodeForm::ExportClick);
     templates->addAction(QStringLiteral("Import"), this, &TCodeForm::ImportClick);
 
-    QMenu *setup = menuBar()->addMenu(QStringLiteral("Setup"));
+    QMenu *setup = menuBar()->addMenu(QStringLiteral("&Setup"));
     setup->addAction(QStringLiteral("Workspace Settings"), this, &TCodeForm::workspaceSettingsRequested);
 
-    QMenu *windows = menuBar()->addMenu(QStringLiteral("Windows"));
+    QMenu *windows = menuBar()->addMenu(QStringLiteral("&Windows"));
     m_objectBarVisible = windows->addAction(QStringLiteral("Object Bar"));
     m_objectBarVisible->setCheckable(true);
     m_objectBarVisible->setChecked(true);
@@ -86,6 +107,46 @@ void TCodeForm::createMenus()
     m_navigationBarVisible->setCheckable(true);
     m_navigationBarVisible->setChecked(true);
     connect(m_navigationBarVisible, &QAction::triggered, this, &TCodeForm::navigationBarVisibleClicked);
+
+    QAction *outline = windows->addAction(QStringLiteral("Selection &Outline"));
+    outline->setObjectName(QStringLiteral("SelectionOutline1"));
+    outline->setCheckable(true);
+    outline->setChecked(true);
+    connect(outline, &QAction::toggled, m_outline, &SelectionOutline::setEnabledByUser);
+
+    auto *historyView = new QUndoView(&m_history->stack(), this);
+    historyView->setWindowFlags(Qt::Tool);
+    historyView->setWindowTitle(QStringLiteral("History"));
+    historyView->setEmptyLabel(QStringLiteral("<opened>"));
+    historyView->resize(260, 320);
+    QAction *history = windows->addAction(QStringLiteral("&History"));
+    history->setObjectName(QStringLiteral("History1"));
+    history->setCheckable(true);
+    connect(history, &QAction::triggered, historyView, &QWidget::setVisible);
+    // The window can be closed by its own title bar too.
+    connect(windows, &QMenu::aboutToShow, history, [history, historyView] { history->setChecked(historyView->isVisible()); });
+}
+
+void TCodeForm::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = RecentSkins().files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files.at(i);
+        m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file), this, [this, file] { openRecent(file); });
+    }
+    if (files.isEmpty())
+        m_recentMenu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+void TCodeForm::openRecent(const QString &file)
+{
+    if (!QFileInfo::exists(file)) {
+        RecentSkins().remove(file);
+        reportError(QStringLiteral("%1 is no longer there, so it was taken off the list of recent skins.").arg(file));
+        return;
+    }
+    openSkin(file);
 }
 
 void TCodeForm::reportError(const QString &text)
@@ -95,7 +156,34 @@ void TCodeForm::reportError(const QString &text)
 
 void TCodeForm::updateCaption()
 {
-    setWindowTitle(EditorState::baseCaption() + QStringLiteral(" - ") + m_session.state.currentSkinFile);
+    setWindowTitle(EditorState::baseCaption() + QStringLiteral(" - ") + m_session.state.currentSkinFile
+                   + QStringLiteral("[*]"));
+    updateUnsavedMark();
+}
+
+void TCodeForm::updateUnsavedMark()
+{
+    setWindowModified(hasUnsavedEdits());
+}
+
+// After an undo or redo: show the screen the step changed, rebuilt from the
+// document as it is now.
+void TCodeForm::showChangedScreen(const QString &path)
+{
+    // Rebuilding the screen is no step of its own: a change recorded now
+    // would cut off the steps the user may still redo.
+    const RecordingPause showing(m_session.TempXML);
+    const CatalogueEntry *best = nullptr;
+    for (const auto *list : {&m_session.catalogue.screens(), &m_session.catalogue.dialogs()})
+        for (const CatalogueEntry &entry : *list)
+            if ((path == entry.path || path.startsWith(entry.path + QLatin1Char('_')))
+                && (!best || entry.path.size() > best->path.size()))
+                best = &entry;
+    if (best && best->key != m_session.state.currentThumbnail)
+        SaveState(best->key);
+    else
+        ReloadScreen();
+    updateUnsavedMark();
 }
 
 bool TCodeForm::hasUnsavedEdits() const
@@ -105,8 +193,10 @@ bool TCodeForm::hasUnsavedEdits() const
 
 void TCodeForm::OpenClick()
 {
-    const QString file = UserPrompts::current().openFileName(this, m_session.state.folders.skinOpenFolder,
-                                                             kSkinFilter, QStringLiteral(".xml"));
+    // The folder of the skin opened last is where the next one most likely is.
+    const QString last = RecentSkins().lastFolder();
+    const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : m_session.state.folders.skinOpenFolder;
+    const QString file = UserPrompts::current().openFileName(this, folder, kSkinFilter, QStringLiteral(".xml"));
     if (!file.isEmpty())
         openSkin(file);
 }
@@ -134,7 +224,9 @@ bool TCodeForm::openSkin(const QString &fileName)
         }
         m_session.TempXML.copyFrom(parsed);
         m_session.OrgXML.copyFrom(parsed);
+        m_history->clear();
     }
+    RecentSkins().add(file);
 
     ToolWindowLink &tools = m_session.toolWindows();
     tools.setTip(0);
@@ -151,6 +243,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     m_splash->hide();
     m_splash->setEnabled(false);
     state.currentObject = nullptr;
+    m_outline->follow(nullptr);
     state.currentThumbnail = home.key;
     tools.resetFiltersForOpen();
     m_workArea->setEnabled(true);
@@ -171,10 +264,11 @@ bool TCodeForm::Save1Click()
         reportError(QStringLiteral("There is no skin open to save."));
         return false;
     }
-    if (!m_session.TempXML.save(state.currentSkinFile, &error) || !m_session.OrgXML.load(state.currentSkinFile, &error)) {
+    if (!m_session.TempXML.save(state.currentSkinFile, &error)) {
         reportError(error);
         return false;
     }
+    m_session.OrgXML.copyFrom(m_session.TempXML);
     updateCaption();
     return true;
 }
@@ -190,10 +284,11 @@ void TCodeForm::SaveAs1Click()
     if (file.isEmpty())
         return;
     QString error;
-    if (!m_session.TempXML.save(file, &error) || !m_session.OrgXML.load(file, &error)) {
+    if (!m_session.TempXML.save(file, &error)) {
         reportError(error);
         return;
     }
+    m_session.OrgXML.copyFrom(m_session.TempXML);
     // Images still come from the folder of the skin that was opened.
     m_session.state.currentSkinFile = QFileInfo(file).absoluteFilePath();
     updateCaption();
@@ -216,6 +311,7 @@ void TCodeForm::closeEvent(QCloseEvent *event)
         }
     }
     event->accept();
+    emit closing();
     QMainWindow::closeEvent(event);
 }
 
@@ -266,6 +362,7 @@ void TCodeForm::SaveState(const QString &thumbnailKey)
         ReloadScreen();
     }
     m_session.state.currentObject = nullptr;
+    m_outline->follow(nullptr);
 }
 
 void TCodeForm::ReloadScreen()
@@ -279,14 +376,19 @@ void TCodeForm::ReloadScreen()
     const bool screen = entry->key.startsWith(QLatin1String("Screen_"));
     const QStringList catalogueList = pathsOf(screen ? m_session.catalogue.screens() : m_session.catalogue.dialogs());
     try {
-        ScreenLoader(m_session, *m_workArea, loaderHandlers()).LoadScreen(entry->path, catalogueList);
+        {
+            const RecordingPause loading(m_session.TempXML);
+            ScreenLoader(m_session, *m_workArea, loaderHandlers()).LoadScreen(entry->path, catalogueList);
+        }
         ToolWindowLink &tools = m_session.toolWindows();
         tools.disableObjectFontControls();
         tools.showScreenSizes();
         if (ScreenCatalogue::sizeCheckedOn(entry->key))
             CheckImageSize();
-        if (entry->key == QLatin1String("Screen_0"))
+        if (entry->key == QLatin1String("Screen_0")) {
+            const RecordingPause loading(m_session.TempXML);
             ScreenLoader(m_session, *m_workArea, loaderHandlers()).LoadMainMenu(QStringLiteral("Menu_"));
+        }
     } catch (const SkinError &e) {
         reportError(e.message());
     }
@@ -295,6 +397,7 @@ void TCodeForm::ReloadScreen()
 void TCodeForm::loadShownScreen(const QStringList &catalogueList)
 {
     try {
+        const RecordingPause loading(m_session.TempXML);
         ScreenLoader loader(m_session, *m_workArea, loaderHandlers());
         loader.LoadScreen(catalogueList.constFirst(), catalogueList);
         loader.LoadMainMenu(QStringLiteral("Menu_"));
@@ -362,6 +465,7 @@ void TCodeForm::ControlMouseDown(QWidget *sender)
     ToolWindowLink &tools = m_session.toolWindows();
     state.mouseDownOnObject = true;
     state.currentObject = sender;
+    m_outline->follow(sender);
     state.savedNavigationPage = int(tools.activePage());
     tools.setActivePage(NavigationPage::ObjectProperties);
     tools.showObjectProperties(sender);

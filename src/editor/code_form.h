@@ -12,8 +12,10 @@ class QMenu;
 class TCSIcon;
 class TCSPanel;
 class TWorkArea;
+class EditHistory;
 class MainWindowLayout;
 class ObjectEdits;
+class SelectionOutline;
 
 // The main window: the menu, the work area showing one screen of the open
 // skin at its natural size, and the dock sites of the two tool windows. The
@@ -50,6 +52,8 @@ public:
     void Exit1Click();
     // The working copy differs from the file on disk.
     bool hasUnsavedEdits() const;
+    // Undo and redo of the working copy.
+    EditHistory &history() const { return *m_history; }
 
     // Template menu.
     void ExportClick();
@@ -78,6 +82,8 @@ signals:
     void navigationBarVisibleClicked(bool visible);
     // A skin was opened and the home screen is on show (layout may follow).
     void skinOpened();
+    // The window is about to close for good: the user did not cancel.
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,13 +96,20 @@ private:
     ScreenLoader::Handlers loaderHandlers();
     void reportError(const QString &text);
     void updateCaption();
+    void updateUnsavedMark();
+    void fillRecentMenu();
+    void openRecent(const QString &file);
+    void showChangedScreen(const QString &path);
 
     EditorSession m_session;
     std::unique_ptr<ObjectEdits> m_edits;
+    std::unique_ptr<EditHistory> m_history;
     TWorkArea *m_workArea = nullptr;
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;
+    SelectionOutline *m_outline = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QAction *m_objectBarVisible = nullptr;
     QAction *m_navigationBarVisible = nullptr;
 };

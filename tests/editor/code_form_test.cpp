@@ -67,7 +67,8 @@ TEST_F(CodeFormTest, OpeningShowsTheHomeScreenWithItsObjects)
 {
     EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601");
     open();
-    EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601 - " + QFileInfo(skin.skinFile()).absoluteFilePath());
+    EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601 - " + QFileInfo(skin.skinFile()).absoluteFilePath() + "[*]");
+    EXPECT_FALSE(form.isWindowModified());
     EXPECT_EQ(form.shownScreenKey(), "Screen_0");
     EXPECT_EQ(form.shownSectionPath(), "SCREENS_MAIN");
     EXPECT_EQ(form.backgroundImage().size(), QSize(800, 480));
@@ -183,7 +184,7 @@ TEST_F(CodeFormTest, SaveWritesTheWorkingCopyAndSaveAsMovesTheCaption)
     prompts.fileNames.push_back(copy);
     form.SaveAs1Click();
     EXPECT_TRUE(QFile::exists(copy));
-    EXPECT_TRUE(form.windowTitle().endsWith(copy));
+    EXPECT_TRUE(form.windowTitle().endsWith(copy + "[*]"));
     EXPECT_EQ(form.state().currentSkinFolder, QFileInfo(skin.skinFile()).absolutePath() + "/");
     form.SaveState("Screen_0");
     EXPECT_TRUE(object<TCSIcon>("Logo_0")->hasPicture());

@@ -74,16 +74,18 @@ TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
 {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Fennick V0.60");
     EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601");
-    EXPECT_EQ(itemTitles(form.menuBar()->actions()), (QStringList{"&File", "Template", "Setup", "Windows"}));
-    EXPECT_EQ(itemTitles(menu("&File")->actions()), (QStringList{"&Open", "&Save", "Save &As", "E&xit"}));
+    EXPECT_EQ(itemTitles(form.menuBar()->actions()), (QStringList{"&File", "&Edit", "&Template", "&Setup", "&Windows"}));
+    EXPECT_EQ(itemTitles(menu("&File")->actions()), (QStringList{"&Open", "Open &Recent", "&Save", "Save &As", "E&xit"}));
     EXPECT_EQ(itemTitles(item("&File", "&Open")->menu()->actions()), QStringList{"&Skin"});
-    EXPECT_EQ(itemTitles(menu("Template")->actions()), (QStringList{"Export", "Import"}));
-    EXPECT_EQ(itemTitles(menu("Setup")->actions()), QStringList{"Workspace Settings"});
-    EXPECT_EQ(itemTitles(menu("Windows")->actions()), (QStringList{"Object Bar", "Navigation Bar"}));
-    for (const QString title : {"Object Bar", "Navigation Bar"}) {
+    EXPECT_EQ(itemTitles(menu("&Edit")->actions()), (QStringList{"&Undo", "&Redo"}));
+    EXPECT_EQ(itemTitles(menu("&Template")->actions()), (QStringList{"Export", "Import"}));
+    EXPECT_EQ(itemTitles(menu("&Setup")->actions()), QStringList{"Workspace Settings"});
+    EXPECT_EQ(itemTitles(menu("&Windows")->actions()),
+              (QStringList{"Object Bar", "Navigation Bar", "Selection &Outline", "&History"}));
+    for (const QString title : {"Object Bar", "Navigation Bar", "Selection &Outline"}) {
         SCOPED_TRACE(title.toStdString());
-        EXPECT_TRUE(item("Windows", title)->isCheckable());
-        EXPECT_TRUE(item("Windows", title)->isChecked());
+        EXPECT_TRUE(item("&Windows", title)->isCheckable());
+        EXPECT_TRUE(item("&Windows", title)->isChecked());
     }
 }
 
@@ -99,7 +101,7 @@ TEST_F(FennickWindowsTest, TheWindowsMenuShowsAndHidesTheToolWindows)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.item);
-        QAction *check = item("Windows", row.item);
+        QAction *check = item("&Windows", row.item);
         ASSERT_TRUE(row.window->isVisible());
         check->trigger();
         EXPECT_FALSE(row.window->isVisible());
@@ -120,7 +122,7 @@ TEST_F(FennickWindowsTest, TheWindowsMenuShowsAndHidesTheToolWindows)
 
 TEST_F(FennickWindowsTest, WorkspaceSettingsShowsTheDialogCentredWithoutBlocking)
 {
-    item("Setup", "Workspace Settings")->trigger();
+    item("&Setup", "Workspace Settings")->trigger();
     TFolderLocations &dialog = windows.FolderLocations();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());

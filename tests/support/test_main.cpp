@@ -16,6 +16,9 @@ int main(int argc, char **argv)
         mkdir(runtime.constData(), 0700);
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
+    // No test reads or writes the user's real configuration (recent skins,
+    // window layout); tests that look at settings point them elsewhere again.
+    qputenv("XDG_CONFIG_HOME", "/tmp/fennick-tests-config-" + QByteArray::number(getpid()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The skins opened last, newest first, kept in the user's configuration
+// between runs.
+class RecentSkins
+{
+public:
+    static constexpr int kLimit = 8;
+
+    QStringList files() const;
+    // Puts `file` first, dropping an older entry of it and the oldest beyond
+    // the limit.
+    void add(const QString &file);
+    void remove(const QString &file);
+    // The folder of the skin opened last, or nothing when none was.
+    QString lastFolder() const;
+
+private:
+    void store(const QStringList &files);
+};
