@@ -45,7 +45,7 @@ TCodeForm::TCodeForm(QWidget *parent)
 
     m_workArea = new TWorkArea(this);
     m_layout = new MainWindowLayout(*this, *m_workArea, m_session.state);
-    connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.picture.size()); });
+    connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.bounds); });
     m_splash = new QLabel(m_workArea);
     m_splash->setPixmap(SplashPicture(QSize(576, 428)));
     m_splash->setGeometry(197, -2, 576, 428);
@@ -144,13 +144,12 @@ bool TCodeForm::openSkin(const QString &fileName)
     tools.buildThumbnails();
 
     const CatalogueEntry &home = m_session.catalogue.screens().constFirst();
-    setBackground(QImage(m_session.imageFileOf(home)));
     m_session.shown.sectionPath = home.path;
+    setBackground(QImage(m_session.imageFileOf(home)));
     tools.setImageSize(m_session.shown.picture.width(), m_session.shown.picture.height());
     m_session.shown.key = home.key;
     m_splash->hide();
     m_splash->setEnabled(false);
-    state.currentObject = nullptr;
     state.currentThumbnail = home.key;
     tools.resetFiltersForOpen();
     m_workArea->setEnabled(true);
@@ -159,6 +158,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     tools.enableSkinControls();
     tools.setActivePage(NavigationPage::Screens);
     loadShownScreen(pathsOf(m_session.catalogue.screens()));
+    state.currentObject = nullptr;
     emit skinOpened();
     return true;
 }
@@ -273,9 +273,11 @@ void TCodeForm::ReloadScreen()
     const CatalogueEntry *entry = m_session.catalogue.entry(m_session.state.currentThumbnail);
     if (!entry || !m_session.skinOpen())
         return;
-    setBackground(QImage(m_session.imageFileOf(*entry)));
     m_session.shown.sectionPath = entry->path;
     m_session.shown.key = entry->key;
+    setBackground(QImage(m_session.imageFileOf(*entry)));
+    // Nothing stays selected across a rebuild: the objects are new.
+    m_session.state.currentObject = nullptr;
     const bool screen = entry->key.startsWith(QLatin1String("Screen_"));
     const QStringList catalogueList = pathsOf(screen ? m_session.catalogue.screens() : m_session.catalogue.dialogs());
     try {
@@ -305,6 +307,9 @@ void TCodeForm::loadShownScreen(const QStringList &catalogueList)
 
 void TCodeForm::CheckImageSize()
 {
+    // Without a picture there is no size to compare.
+    if (m_session.shown.picture.isNull())
+        return;
     pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
     const QSize image = m_session.shown.picture.size();
     const struct
@@ -342,9 +347,10 @@ void TCodeForm::ApplyPictureEdit(TCSIcon *picture)
 void TCodeForm::setBackground(const QImage &picture)
 {
     m_session.shown.picture = picture;
+    m_session.shown.bounds = ScreenBounds(picture, FindElement(m_session.TempXML, m_session.shown.sectionPath));
     m_workArea->Image->setPicture(QPixmap::fromImage(picture));
-    if (!picture.isNull())
-        m_workArea->Image->resize(picture.size());
+    m_workArea->Image->resize(picture.size());
+    m_layout->GrowToScreen(m_session.shown.bounds);
 }
 
 ScreenLoader::Handlers TCodeForm::loaderHandlers()
@@ -377,6 +383,10 @@ void TCodeForm::ControlMouseUp(QWidget *sender)
 {
     EditorState &state = m_session.state;
     ToolWindowLink &tools = m_session.toolWindows();
+    // A drag, a resize or an icon move has just been stored: the page shows
+    // what the element now holds.
+    if (sender == state.currentObject)
+        tools.showObjectProperties(sender);
     if (state.mouseDownOnObject) {
         tools.showObjectFont(sender);
         state.mouseDownOnObject = false;
