@@ -1,7 +1,6 @@
 #include "screen_loader.h"
 
 #include "document/element_path.h"
-#include "document/value_format.h"
 #include "editor/editor_session.h"
 #include "editor/object_edits.h"
 #include "editor/route_areas.h"

@@ -44,17 +44,19 @@ void ObjectPropertyEditor::show(PropertyField field, int value)
         m_box.setText(field, text);
 }
 
+// Top, left, width, height, in the order the page always fills them.
+void ObjectPropertyEditor::showGeometry(const QWidget *object)
+{
+    show(PropertyField::Top, object->y());
+    show(PropertyField::Left, object->x());
+    show(PropertyField::Width, object->width());
+    show(PropertyField::Height, object->height());
+}
+
 void ObjectPropertyEditor::showValues(QWidget *object)
 {
-    // Top, left, width, height, in the order the page always fills them.
-    const bool geometry = ExactlyA<TCSButton>(object) || ExactlyA<TCSLabel2>(object) || mixerRow(object)
-                          || ExactlyA<TCSIcon>(object);
-    if (geometry) {
-        show(PropertyField::Top, object->y());
-        show(PropertyField::Left, object->x());
-        show(PropertyField::Width, object->width());
-        show(PropertyField::Height, object->height());
-    }
+    if (ExactlyA<TCSButton>(object) || ExactlyA<TCSLabel2>(object) || mixerRow(object) || ExactlyA<TCSIcon>(object))
+        showGeometry(object);
     if (TCSButton *button = ExactlyA<TCSButton>(object)) {
         show(PropertyField::IconTop, button->iconY());
         show(PropertyField::IconLeft, button->iconX());
@@ -93,10 +95,7 @@ void ObjectPropertyEditor::ShowPictureGeometry(TCSIcon *picture)
         clearGeometry();
         return;
     }
-    show(PropertyField::Top, picture->y());
-    show(PropertyField::Left, picture->x());
-    show(PropertyField::Width, picture->width());
-    show(PropertyField::Height, picture->height());
+    showGeometry(picture);
     m_box.setText(PropertyField::XOffset, QStringLiteral("0"));
     m_box.setText(PropertyField::YOffset, QStringLiteral("0"));
 }

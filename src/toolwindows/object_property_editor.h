@@ -31,6 +31,7 @@ private:
     // Puts the object's values into the fields its kind fills; a field that
     // already shows its value is left alone, so typing in it goes on.
     void showValues(QWidget *object);
+    void showGeometry(const QWidget *object);
     void show(PropertyField field, int value);
     void applyEdit(PropertyField field, const QString &text);
     void applyGeometry(QWidget *object, PropertyField field, int value);
