@@ -3,6 +3,7 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/skin_template.h"
+#include "editor/dock_site.h"
 #include "editor/main_window_layout.h"
 #include "editor/object_edits.h"
 #include "editor/screen_loader.h"
@@ -413,8 +414,12 @@ bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
         tools.setTip(1);
         return false;
     }
-    if (!m_session.state.currentObject)
-        return true;
+    if (!m_session.state.currentObject) {
+        // Nothing to move: the key is dropped, unless it is typed into a
+        // docked tool window and is not an arrow.
+        const bool docked = m_layout->DockPanel1->isAncestorOf(widget) || m_layout->DockPanel2->isAncestorOf(widget);
+        return ObjectEdits::isArrow(key->key()) || !docked;
+    }
     if (key->modifiers() & Qt::ControlModifier)
         tools.setTip(2);
     return m_edits->nudge(key->key(), key->modifiers() & ~Qt::KeypadModifier);

@@ -29,12 +29,12 @@ QPoint arrowStep(int key, int step)
     }
 }
 
-bool isArrow(int key)
+} // namespace
+
+bool ObjectEdits::isArrow(int key)
 {
     return key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right;
 }
-
-} // namespace
 
 QPoint ObjectEdits::clampedPosition(const QWidget *object, QPoint wanted) const
 {

@@ -20,6 +20,7 @@ public:
     // kept inside its bounds, writes it and shows its new values. Returns
     // true when the key was an arrow and has been used.
     bool nudge(int key, Qt::KeyboardModifiers modifiers);
+    static bool isArrow(int key);
 
     // Where `object` may stand when asked for `wanted`: a menu button inside
     // its strip, anything else inside the screen; never at a negative

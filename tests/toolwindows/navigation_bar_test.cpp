@@ -479,4 +479,27 @@ TEST_F(NavigationBarTest, TypingIntoADockedToolWindowKeepsTheFocus)
     EXPECT_EQ(QApplication::focusWidget(), width);
 }
 
+TEST_F(NavigationBarTest, WithNothingSelectedADockedToolWindowStillTakesWhatIsTyped)
+{
+    MainWindowLayout &layout = form().windowLayout();
+    layout.setToolWindows(f.objectBar, f.navigation);
+    ASSERT_TRUE(layout.docking().drop(f.navigation, layout.DockPanel2));
+    form().SaveState(QStringLiteral("Screen_8"));
+    ASSERT_TRUE(form().state().currentObject.isNull());
+    nav().setActivePage(NavigationPage::Fonts);
+    QApplication::setActiveWindow(&form());
+    QComboBox *size = nav().globalFont->GFontSize;
+    size->setFocus();
+    size->lineEdit()->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), size);
+    for (QChar digit : QStringLiteral("14"))
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+    EXPECT_EQ(childText(form(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"), "FONTSIZE"), QStringLiteral("14"));
+
+    // Arrow keys still move nothing.
+    const QByteArray before = form().TempXML().toBytes();
+    QTest::keyClick(&form(), Qt::Key_Right);
+    EXPECT_EQ(form().TempXML().toBytes(), before);
+}
+
 } // namespace
