@@ -3,6 +3,7 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/skin_template.h"
+#include "editor/dock_site.h"
 #include "editor/edit_history.h"
 #include "editor/main_window_layout.h"
 #include "editor/object_edits.h"
@@ -50,7 +51,7 @@ TCodeForm::TCodeForm(QWidget *parent)
 
     m_workArea = new TWorkArea(this);
     m_layout = new MainWindowLayout(*this, *m_workArea, m_session.state);
-    connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.picture.size()); });
+    connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.bounds); });
     m_splash = new QLabel(m_workArea);
     m_splash->setPixmap(SplashPicture(QSize(576, 428)));
     m_splash->setGeometry(197, -2, 576, 428);
@@ -236,14 +237,12 @@ bool TCodeForm::openSkin(const QString &fileName)
     tools.buildThumbnails();
 
     const CatalogueEntry &home = m_session.catalogue.screens().constFirst();
-    setBackground(QImage(m_session.imageFileOf(home)));
     m_session.shown.sectionPath = home.path;
+    setBackground(QImage(m_session.imageFileOf(home)));
     tools.setImageSize(m_session.shown.picture.width(), m_session.shown.picture.height());
     m_session.shown.key = home.key;
     m_splash->hide();
     m_splash->setEnabled(false);
-    state.currentObject = nullptr;
-    m_outline->follow(nullptr);
     state.currentThumbnail = home.key;
     tools.resetFiltersForOpen();
     m_workArea->setEnabled(true);
@@ -252,6 +251,8 @@ bool TCodeForm::openSkin(const QString &fileName)
     tools.enableSkinControls();
     tools.setActivePage(NavigationPage::Screens);
     loadShownScreen(pathsOf(m_session.catalogue.screens()));
+    state.currentObject = nullptr;
+    m_outline->follow(nullptr);
     emit skinOpened();
     return true;
 }
@@ -370,9 +371,11 @@ void TCodeForm::ReloadScreen()
     const CatalogueEntry *entry = m_session.catalogue.entry(m_session.state.currentThumbnail);
     if (!entry || !m_session.skinOpen())
         return;
-    setBackground(QImage(m_session.imageFileOf(*entry)));
     m_session.shown.sectionPath = entry->path;
     m_session.shown.key = entry->key;
+    setBackground(QImage(m_session.imageFileOf(*entry)));
+    // Nothing stays selected across a rebuild: the objects are new.
+    m_session.state.currentObject = nullptr;
     const bool screen = entry->key.startsWith(QLatin1String("Screen_"));
     const QStringList catalogueList = pathsOf(screen ? m_session.catalogue.screens() : m_session.catalogue.dialogs());
     try {
@@ -408,6 +411,9 @@ void TCodeForm::loadShownScreen(const QStringList &catalogueList)
 
 void TCodeForm::CheckImageSize()
 {
+    // Without a picture there is no size to compare.
+    if (m_session.shown.picture.isNull())
+        return;
     pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
     const QSize image = m_session.shown.picture.size();
     const struct
@@ -445,9 +451,10 @@ void TCodeForm::ApplyPictureEdit(TCSIcon *picture)
 void TCodeForm::setBackground(const QImage &picture)
 {
     m_session.shown.picture = picture;
+    m_session.shown.bounds = ScreenBounds(picture, FindElement(m_session.TempXML, m_session.shown.sectionPath));
     m_workArea->Image->setPicture(QPixmap::fromImage(picture));
-    if (!picture.isNull())
-        m_workArea->Image->resize(picture.size());
+    m_workArea->Image->resize(picture.size());
+    m_layout->GrowToScreen(m_session.shown.bounds);
 }
 
 ScreenLoader::Handlers TCodeForm::loaderHandlers()
@@ -481,6 +488,10 @@ void TCodeForm::ControlMouseUp(QWidget *sender)
 {
     EditorState &state = m_session.state;
     ToolWindowLink &tools = m_session.toolWindows();
+    // A drag, a resize or an icon move has just been stored: the page shows
+    // what the element now holds.
+    if (sender == state.currentObject)
+        tools.showObjectProperties(sender);
     if (state.mouseDownOnObject) {
         tools.showObjectFont(sender);
         state.mouseDownOnObject = false;
@@ -507,8 +518,12 @@ bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
         tools.setTip(1);
         return false;
     }
-    if (!m_session.state.currentObject)
-        return true;
+    if (!m_session.state.currentObject) {
+        // Nothing to move: the key is dropped, unless it is typed into a
+        // docked tool window and is not an arrow.
+        const bool docked = m_layout->DockPanel1->isAncestorOf(widget) || m_layout->DockPanel2->isAncestorOf(widget);
+        return ObjectEdits::isArrow(key->key()) || !docked;
+    }
     if (key->modifiers() & Qt::ControlModifier)
         tools.setTip(2);
     return m_edits->nudge(key->key(), key->modifiers() & ~Qt::KeypadModifier);

@@ -38,6 +38,8 @@ public:
     TWorkArea *workArea() const { return m_workArea; }
     // The window's size, its dock sites and the docking of the tool windows.
     MainWindowLayout &windowLayout() const { return *m_layout; }
+    // The arrow-key nudge, the bounds objects are kept in and the apply operations.
+    ObjectEdits &objectEdits() const { return *m_edits; }
     QString shownScreenKey() const { return m_session.shown.key; }
     QString shownSectionPath() const { return m_session.shown.sectionPath; }
     const QImage &backgroundImage() const { return m_session.shown.picture; }
@@ -91,6 +93,9 @@ protected:
 
 private:
     void createMenus();
+    // Shows the picture of the section on show and takes the screen's bounds
+    // from it (or from the section when there is no picture); a screen
+    // larger than the work area makes it and the window grow.
     void setBackground(const QImage &picture);
     void loadShownScreen(const QStringList &catalogueList);
     ScreenLoader::Handlers loaderHandlers();

@@ -7,15 +7,23 @@
 #include "preview/clock.h"
 
 #include <QImage>
+#include <pugixml.hpp>
 
 // The screen on show: its background picture, its catalogue key ("Screen_12",
-// the work area image's hint) and its section path (the image's help keyword).
+// the work area image's hint), its section path (the image's help keyword)
+// and its bounds, the size objects are kept inside.
 struct ShownScreen
 {
     QImage picture;
     QString key = QStringLiteral("Screen_0");
     QString sectionPath;
+    QSize bounds;
 };
+
+// A screen's bounds: its picture's size, or, when the picture is missing or
+// cannot be read, the size its section stores (800 x 480 for what is not
+// stored). Reads the section without changing it.
+QSize ScreenBounds(const QImage &picture, pugi::xml_node section);
 
 // Everything a skin editing session holds apart from its windows: the two
 // documents, the catalogue, the shared state and the screen on show. The main

@@ -206,6 +206,13 @@ void MainWindowLayout::SkinOpened(QSize imageSize)
         m_navigationBar->move(m_navigationBar->x(), client.y() + m_clientSize.height());
 }
 
+void MainWindowLayout::GrowToScreen(QSize screen)
+{
+    const QSize grown = screen.expandedTo(m_workArea.size());
+    if (grown != m_workArea.size())
+        SkinOpened(grown);
+}
+
 void MainWindowLayout::FormResize(const DockSite *sender)
 {
     if (sender == DockPanel1) {

@@ -40,9 +40,13 @@ public:
     QDockWidget *navigationBar() const { return m_navigationBar; }
     ToolWindowDocking &docking() { return *m_docking; }
 
-    // Lays the window out for a skin just opened whose home screen image has
-    // this size (null when the image is missing).
+    // Lays the window out for a skin just opened whose home screen has this
+    // size.
     void SkinOpened(QSize imageSize);
+    // A screen larger than the work area makes the work area grow to it and
+    // the window with it, so that every object can be reached; a smaller one
+    // changes nothing.
+    void GrowToScreen(QSize screen);
 
     // Whether a site takes a dragged window: each site takes only its own.
     bool DockPanel1DockOver(const QWidget *window) const;

@@ -2,103 +2,104 @@
 
 #include "document/element_path.h"
 #include "editor/editor_session.h"
+#include "editor/route_areas.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_label2.h"
+#include "objects/work_area.h"
+
+#include <QApplication>
+#include <QPointer>
 
 namespace {
 
-void writeBox(pugi::xml_node element, const char *const names[4], const QRect &box)
+QPoint arrowStep(int key, int step)
 {
-    const int values[4] = {box.x(), box.y(), box.width(), box.height()};
-    for (int i = 0; i < 4; ++i)
-        WriteChildText(element, QString::fromLatin1(names[i]), QString::number(values[i]));
+    switch (key) {
+    case Qt::Key_Down:
+        return {0, step};
+    case Qt::Key_Up:
+        return {0, -step};
+    case Qt::Key_Left:
+        return {-step, 0};
+    case Qt::Key_Right:
+        return {step, 0};
+    default:
+        return {};
+    }
 }
 
 } // namespace
 
-bool ObjectEdits::moveWithinImage(QWidget *object, int key, Qt::KeyboardModifiers modifiers) const
+bool ObjectEdits::isArrow(int key)
+{
+    return key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+QPoint ObjectEdits::clampedPosition(const QWidget *object, QPoint wanted) const
+{
+    const QWidget *parent = object->parentWidget();
+    const QSize bounds = !parent || qobject_cast<const TWorkArea *>(parent) ? m_session.shown.bounds : parent->size();
+    const int left = std::max(std::min(wanted.x(), bounds.width() - object->width()), 0);
+    const int top = std::max(std::min(wanted.y(), bounds.height() - object->height()), 0);
+    return {left, top};
+}
+
+void ObjectEdits::moveByKey(QWidget *object, int key, Qt::KeyboardModifiers modifiers) const
 {
     const int step = modifiers == Qt::ShiftModifier ? 5 : 1;
-    const QSize image = m_session.shown.picture.size();
-    QRect box = object->geometry();
-    switch (key) {
-    case Qt::Key_Down:
-        box.moveTop(box.bottom() + 1 + step > image.height() ? image.height() - box.height() : box.top() + step);
-        break;
-    case Qt::Key_Up:
-        box.moveTop(std::max(box.top() - step, 0));
-        break;
-    case Qt::Key_Left:
-        box.moveLeft(std::max(box.left() - step, 0));
-        break;
-    case Qt::Key_Right:
-        box.moveLeft(box.right() + 1 + step > image.width() ? image.width() - box.width() : box.left() + step);
-        break;
-    default:
-        return false;
-    }
-    object->move(box.topLeft());
-    return true;
+    object->move(clampedPosition(object, object->pos() + arrowStep(key, step)));
 }
 
 bool ObjectEdits::nudge(int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *object = m_session.state.currentObject;
-    if (!object)
+    if (!object || !isArrow(key))
         return false;
     ToolWindowLink &tools = m_session.toolWindows();
     if (auto *picture = qobject_cast<TCSIcon *>(object)) {
-        if (!moveWithinImage(picture, key, modifiers))
-            return false;
+        moveByKey(picture, key, modifiers);
         ApplyPictureEdit(picture);
         return true;
     }
     if (!qobject_cast<TCSButton *>(object) && !qobject_cast<TCSLabel2 *>(object))
         return false;
+    // Locking the tool windows while the object moves must not take the
+    // focus from a field the user is typing in.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     tools.setPageControlEnabled(false);
     tools.enableObjectBox(false);
-    const bool arrow = moveWithinImage(object, key, modifiers);
-    if (arrow) {
-        tools.setTip(1);
-        ApplyObjectEdit(static_cast<TCSPanel *>(object));
-    }
+    tools.setTip(1);
+    moveByKey(object, key, modifiers);
+    ApplyObjectEdit(static_cast<TCSPanel *>(object));
     tools.setPageControlEnabled(true);
     tools.enableObjectBox(true);
-    return arrow;
+    if (focus)
+        focus->setFocus();
+    tools.showObjectProperties(object);
+    return true;
 }
 
 void ObjectEdits::ApplyObjectEdit(TCSPanel *object)
 {
-    static const char *const kMap[4] = {"TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH",
-                                        "TURNBYTURNMAPHEIGHT"};
-    static const char *const kList[4] = {"TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY", "TURNBYTURNLISTVIEWWIDTH",
-                                         "TURNBYTURNLISTVIEWHEIGHT"};
-    static const char *const kPlain[4] = {"X", "Y", "WIDTH", "HEIGHT"};
-
     const pugi::xml_node element = FindElement(m_session.TempXML, object->XPath);
-    const bool positioned = MentionsName(element, QStringLiteral("X"));
-    if (positioned && object->XPath.contains(QLatin1String("SECONDARY"))) {
-        writeBox(element, object->Hint == QLatin1String("TURNBYTURNLISTVIEW") ? kList : kMap, object->geometry());
+    if (object->XPath.contains(QLatin1String("SECONDARY")) && HoldsRouteGeometry(element)) {
+        WriteRouteBox(element, RouteAreaOf(object->Hint), object->geometry());
         return;
     }
-    // Main-menu buttons live inside the strip, so their geometry is already
-    // relative to it, as the format stores it.
-    writeBox(element, kPlain, object->geometry());
-    if (positioned && object->XPath.contains(QLatin1String("MAIN_MENU_BUTTONS_")))
-        return;
-    const ToolWindowLink &tools = m_session.toolWindows();
-    if (!tools.xOffsetText().isEmpty())
-        WriteChildText(element, QStringLiteral("XOFFSET"), tools.xOffsetText());
-    if (!tools.yOffsetText().isEmpty())
-        WriteChildText(element, QStringLiteral("YOFFSET"), tools.yOffsetText());
+    // A menu button's geometry is already relative to its strip, as the
+    // format stores it. The caption offsets are the object's own business:
+    // a move never writes them.
+    const QRect box = object->geometry();
+    WriteChildText(element, QStringLiteral("X"), QString::number(box.x()));
+    WriteChildText(element, QStringLiteral("Y"), QString::number(box.y()));
+    WriteChildText(element, QStringLiteral("WIDTH"), QString::number(box.width()));
+    WriteChildText(element, QStringLiteral("HEIGHT"), QString::number(box.height()));
 }
 
 void ObjectEdits::ApplyPictureEdit(TCSIcon *picture)
 {
-    static const char *const kIcon[4] = {"ICONX", "ICONY", "ICONWIDTH", "ICONHEIGHT"};
-    static const char *const kPlain[4] = {"X", "Y", "WIDTH", "HEIGHT"};
-    const pugi::xml_node element = FindElement(m_session.TempXML, picture->XPath);
-    writeBox(element, picture->objectName().contains(QLatin1String("Icon_")) ? kIcon : kPlain, picture->geometry());
+    // The picture writes the elements it reads and its drag writes.
+    picture->WriteGeometry();
     m_session.toolWindows().showPictureGeometry(picture);
 }

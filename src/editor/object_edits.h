@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <Qt>
 
 struct EditorSession;
@@ -16,15 +17,21 @@ public:
     explicit ObjectEdits(EditorSession &session) : m_session(session) {}
 
     // Moves the current object by one arrow key (1 pixel, 5 with Shift alone),
-    // kept inside the background image, and writes it. Returns true when the
-    // key was an arrow and has been used.
+    // kept inside its bounds, writes it and shows its new values. Returns
+    // true when the key was an arrow and has been used.
     bool nudge(int key, Qt::KeyboardModifiers modifiers);
+    static bool isArrow(int key);
+
+    // Where `object` may stand when asked for `wanted`: a menu button inside
+    // its strip, anything else inside the screen; never at a negative
+    // coordinate.
+    QPoint clampedPosition(const QWidget *object, QPoint wanted) const;
 
     void ApplyObjectEdit(TCSPanel *object);
     void ApplyPictureEdit(TCSIcon *picture);
 
 private:
-    bool moveWithinImage(QWidget *object, int key, Qt::KeyboardModifiers modifiers) const;
+    void moveByKey(QWidget *object, int key, Qt::KeyboardModifiers modifiers) const;
 
     EditorSession &m_session;
 };

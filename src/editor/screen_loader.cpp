@@ -1,8 +1,10 @@
 #include "screen_loader.h"
 
 #include "document/element_path.h"
-#include "document/value_format.h"
 #include "editor/editor_session.h"
+#include "editor/object_edits.h"
+#include "editor/route_areas.h"
+#include "objects/element_errors.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_label.h"
@@ -23,14 +25,6 @@ namespace {
 QString lastPiece(const QString &path)
 {
     return SplitPath(QLatin1Char('_'), path).constLast();
-}
-
-// A route-guidance area's geometry element, read only when the element names it.
-int routeValue(pugi::xml_node element, const QString &name)
-{
-    if (!MentionsName(element, name))
-        return 0;
-    return ParseInteger(ElementText(element.child(name.toUtf8().constData())));
 }
 
 } // namespace
@@ -102,7 +96,6 @@ void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths,
     const bool iconsShown = m_session.toolWindows().filters().icons;
     for (int k = 0; k < paths.size(); ++k) {
         auto *picture = new TCSIcon(&m_workArea);
-        m_session.state.currentObject = picture;
         picture->setObjectName(prefix + QString::number(k));
         // The k-th picture takes the k-th candidate, or the next one that
         // exists; past the end of the list it stays empty.
@@ -115,7 +108,7 @@ void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths,
         picture->IsImage = true;
         picture->IsIcon = isIcon;
         picture->show();
-        picture->ReadGeometry();
+        ReadingElement(paths[k], [picture] { picture->ReadGeometry(); });
         if (isIcon)
             picture->setVisible(iconsShown);
         picture->raise();
@@ -135,10 +128,16 @@ void ScreenLoader::LoadButtons(const QStringList &paths)
             continue;
         if (!MentionsName(element, QStringLiteral("X")))
             continue;
-        if (path.contains(QLatin1String("SECONDARY")))
-            createRouteAreas(path);
-        else if (!path.contains(QLatin1String("MAIN_MENU")))
+        if (path.contains(QLatin1String("SECONDARY"))) {
+            // A group that holds route areas only through its children, and
+            // has no position of its own, is no object at all.
+            if (HoldsRouteGeometry(element))
+                createRouteAreas(path);
+            else if (element.child("X"))
+                createButton(path);
+        } else if (!path.contains(QLatin1String("MAIN_MENU"))) {
             createButton(path);
+        }
     }
 }
 
@@ -146,7 +145,6 @@ void ScreenLoader::createButton(const QString &path)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
     auto *button = new TCSButton(&m_workArea);
-    m_session.state.currentObject = button;
     button->setObjectName(QStringLiteral("Button_") + QString::number(m_buttonNumber));
     button->setButtonText(QString());
     const QString name = lastPiece(path);
@@ -159,8 +157,8 @@ void ScreenLoader::createButton(const QString &path)
     button->XMLDoc = &m_session.TempXML;
     button->XPath = path;
     ++m_buttonNumber;
-    button->ReadFromElement();
-    if (button->textEnable())
+    ReadingElement(path, [button] { button->ReadFromElement(); });
+    if (button->captionSwitch())
         button->setButtonText(sample);
     if (button->Icon1->IsIcon) {
         const QStringList &icons = m_session.catalogue.buttonIconFiles();
@@ -173,36 +171,32 @@ void ScreenLoader::createButton(const QString &path)
     button->show();
     button->setIconEnable(filters.icons);
     button->setShapeVisible(filters.buttons);
-    button->Label1->setVisible(filters.buttonFonts);
+    button->setTextEnable(filters.buttonFonts);
 }
 
 void ScreenLoader::createRouteAreas(const QString &path)
 {
-    static const char *const kAreas[2][5] = {
-        {"TURNBYTURNMAP", "TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH", "TURNBYTURNMAPHEIGHT"},
-        {"TURNBYTURNLISTVIEW", "TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY", "TURNBYTURNLISTVIEWWIDTH",
-         "TURNBYTURNLISTVIEWHEIGHT"},
-    };
     const ObjectFilters filters = m_session.toolWindows().filters();
     const pugi::xml_node element = FindElement(m_session.TempXML, path);
-    for (const auto &area : kAreas) {
+    for (const RouteArea &area : RouteAreas()) {
         auto *button = new TCSButton(&m_workArea);
-        m_session.state.currentObject = button;
         button->setObjectName(QStringLiteral("Button_") + QString::number(m_buttonNumber));
         ++m_buttonNumber;
-        button->Hint = QString::fromLatin1(area[0]);
+        button->Hint = QString::fromLatin1(area.hint);
         button->HelpKeyWord = path;
-        button->setGeometry(routeValue(element, QString::fromLatin1(area[1])),
-                            routeValue(element, QString::fromLatin1(area[2])),
-                            routeValue(element, QString::fromLatin1(area[3])),
-                            routeValue(element, QString::fromLatin1(area[4])));
+        ReadingElement(path, [&] { button->setGeometry(ReadRouteBox(element, area)); });
         button->Shape->setPenMode(QPainter::RasterOp_SourceXorDestination);
         button->Shape->setPenColor(Qt::blue);
         button->setEnabled(true);
         button->show();
         button->XPath = path;
         button->setShapeVisible(filters.buttons);
-        button->Label1->setVisible(filters.buttonFonts);
+        button->setTextEnable(filters.buttonFonts);
+        // The area is bound to no document of its own: a drag or resize is
+        // stored into its four values when the mouse is released.
+        button->OnMouseUp = [session = &m_session](QWidget *sender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+            ObjectEdits(*session).ApplyObjectEdit(static_cast<TCSPanel *>(sender));
+        };
     }
 }
 
@@ -233,7 +227,7 @@ void ScreenLoader::LoadLabels(const QStringList &paths)
             label->XPath = path;
             label->show();
             ++m_labelNumber;
-            label->ReadFromElement();
+            ReadingElement(path, [label] { label->ReadFromElement(); });
             wire(label);
             label->setShapeVisible(filters.labels);
             label->setTextEnable(filters.labelFonts);
@@ -251,7 +245,7 @@ void ScreenLoader::createMixerRow(int count, const QString &path)
     row->XPath = path;
     row->XMLDoc = &m_session.TempXML;
     row->show();
-    row->ReadRow();
+    ReadingElement(path, [row] { row->ReadRow(); });
     row->ApplySliderCount(count);
     wire(row);
 }

@@ -29,8 +29,9 @@ public:
 
     // Replaces every object on the work area by those of `screenPath`. The
     // catalogue list is the screen or dialog path list the section came from.
-    // A malformed value stops the load with SkinError; the objects made so
-    // far stay.
+    // A malformed value stops the load with SkinError, its message starting
+    // with the element path of the object; the objects made so far stay.
+    // Nothing is selected by a load.
     void LoadScreen(const QString &screenPath, const QStringList &catalogueList);
     // Builds the home screen's menu strip, topmost.
     void LoadMainMenu(const QString &prefix);

@@ -55,8 +55,4 @@ public:
     virtual void disableObjectFontControls() {}
     // Puts a picture's geometry into the position boxes; nullptr clears them.
     virtual void showPictureGeometry(TCSIcon * /*picture*/) {}
-    // Texts of the "XOffSet"/"YOffSet" property boxes, copied into the
-    // element of an object moved with the arrow keys.
-    virtual QString xOffsetText() const { return {}; }
-    virtual QString yOffsetText() const { return {}; }
 };

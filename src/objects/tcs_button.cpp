@@ -61,7 +61,7 @@ void TCSButton::ReadFromElement()
     setTextAlignX(ReadAlignment(QStringLiteral("ALIGN"), Node));
     setTextAlignY(TextAlignment::Center);
     setTabOrder(ReadInteger(QStringLiteral("TABINDEX"), Node));
-    setTextEnable(shown);
+    setCaptionSwitch(shown);
 }
 
 void TCSButton::WriteToElement()
@@ -72,7 +72,7 @@ void TCSButton::WriteToElement()
     resolveNode();
     WriteChildText(Node, QStringLiteral("XOFFSET"), QString::number(xOffset()));
     WriteChildText(Node, QStringLiteral("YOFFSET"), QString::number(yOffset()));
-    WriteChildText(Node, QStringLiteral("ENABLETEXT"), BooleanToText(textEnable()));
+    WriteChildText(Node, QStringLiteral("ENABLETEXT"), BooleanToText(captionSwitch()));
     if (Icon1->IsIcon) {
         WriteChildText(Node, QStringLiteral("ICONX"), QString::number(iconX()));
         WriteChildText(Node, QStringLiteral("ICONY"), QString::number(iconY()));
@@ -99,7 +99,23 @@ void TCSButton::setXOffset(int value) { Label1->setXOffset(value); }
 int TCSButton::yOffset() const { return Label1->yOffset(); }
 void TCSButton::setYOffset(int value) { Label1->setYOffset(value); }
 bool TCSButton::textEnable() const { return !Label1->isHidden(); }
-void TCSButton::setTextEnable(bool on) { Label1->setVisible(on); }
+
+void TCSButton::setTextEnable(bool on)
+{
+    m_captionsShown = on;
+    showCaption();
+}
+
+void TCSButton::setCaptionSwitch(bool on)
+{
+    m_captionSwitch = on;
+    showCaption();
+}
+
+void TCSButton::showCaption()
+{
+    Label1->setVisible(m_captionSwitch && m_captionsShown);
+}
 TextAlignment TCSButton::textAlignX() const { return Label1->alignX(); }
 void TCSButton::setTextAlignX(TextAlignment alignment) { Label1->setAlignX(alignment); }
 TextAlignment TCSButton::textAlignY() const { return Label1->alignY(); }

@@ -20,6 +20,7 @@ class TCSButton : public TCSFacePanel
     Q_PROPERTY(QString ButtonText READ buttonText WRITE setButtonText)
     Q_PROPERTY(int XOffset READ xOffset WRITE setXOffset)
     Q_PROPERTY(int YOffset READ yOffset WRITE setYOffset)
+    Q_PROPERTY(bool CaptionSwitch READ captionSwitch WRITE setCaptionSwitch)
     Q_PROPERTY(bool TextEnable READ textEnable WRITE setTextEnable)
     Q_PROPERTY(TextAlignment TextAlignX READ textAlignX WRITE setTextAlignX)
     Q_PROPERTY(TextAlignment TextAlignY READ textAlignY WRITE setTextAlignY)
@@ -60,7 +61,13 @@ public:
     void setXOffset(int value);
     int yOffset() const;
     void setYOffset(int value);
-    bool textEnable() const;                 // the caption is visible
+    // The caption switch the element stores as ENABLETEXT. The caption is
+    // visible while the switch is on and the view shows captions.
+    bool captionSwitch() const { return m_captionSwitch; }
+    void setCaptionSwitch(bool on);
+    // The caption is visible. Setting it is a view choice (the object
+    // filters): it hides or shows captions and never changes the switch.
+    bool textEnable() const;
     void setTextEnable(bool on);
     TextAlignment textAlignX() const;
     void setTextAlignX(TextAlignment alignment);
@@ -119,4 +126,8 @@ private:
     void captionPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void captionMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position);
     void captionRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void showCaption();
+
+    bool m_captionSwitch = true;
+    bool m_captionsShown = true;
 };

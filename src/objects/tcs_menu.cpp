@@ -1,6 +1,7 @@
 #include "tcs_menu.h"
 
 #include "document/element_path.h"
+#include "objects/element_errors.h"
 #include "objects/screen_cursor.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
@@ -16,7 +17,7 @@ TCSMenu::TCSMenu(QWidget *parent)
 
 void TCSMenu::ReadMenu()
 {
-    ReadGeometry();
+    ReadingElement(XPath, [this] { ReadGeometry(); });
     BuildMenuButtons();
 }
 
@@ -43,7 +44,7 @@ void TCSMenu::BuildMenuButtons()
         button->setButtonText(name);
         button->XPath = path;
         button->XMLDoc = XMLDoc;
-        button->ReadFromElement();
+        ReadingElement(path, [button] { button->ReadFromElement(); });
         button->OnMouseDown = OnMouseDown;
         button->OnMouseMove = OnMouseMove;
         button->OnMouseUp = OnMouseUp;

@@ -3,6 +3,7 @@
 #include "document/element_path.h"
 #include "document/value_format.h"
 #include "objects/copy_published_properties.h"
+#include "objects/element_errors.h"
 #include "objects/screen_cursor.h"
 
 #include <QMouseEvent>
@@ -21,7 +22,10 @@ void TCSMixerRow::setPrototype(TCSPanel *slider)
 {
     m_slider = slider;
     m_slider->setObjectName(QStringLiteral("Slider1"));
-    m_slider->setEnabled(false); // the row takes the mouse input
+    m_slider->setEnabled(false);
+    // The row takes every press, so a drag that starts over a slider stays
+    // with the row even when the copies are remade under the cursor.
+    m_slider->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_slider->MouseBLeft = false;
     m_slider->setGeometry(0, 0, 20, 20);
     m_slider->setVisible(true);
@@ -43,11 +47,15 @@ void TCSMixerRow::ReadRow()
     m_slider->XPath = XPath;
     m_slider->XMLDoc = XMLDoc;
     readSlider(m_slider);
+    // A slider's caption switch says nothing about whether it is shown.
+    m_slider->setVisible(true);
     move(m_slider->pos());
     m_slider->move(0, 0);
     resize(width(), m_slider->height());
     const pugi::xml_node group = FindElement(*XMLDoc, groupPath());
-    ApplyMixerSpacing(ParseInteger(ElementText(group.child("MIXERSPACE"))));
+    int spacing = 0;
+    ReadingElement(groupPath(), [&] { spacing = ParseInteger(ElementText(group.child("MIXERSPACE"))); });
+    ApplyMixerSpacing(spacing);
 }
 
 void TCSMixerRow::WriteRow()
@@ -94,6 +102,7 @@ void TCSMixerRow::RebuildCopies()
         m_copies.append(copy);
         copy->setObjectName(baseName + QStringLiteral("_Copy") + QString::number(k));
         CopyPublishedProperties(previous, copy);
+        copy->setAttribute(Qt::WA_TransparentForMouseEvents);
         copy->move(previous->x() + m_mixerSpacing, copy->y());
         copy->setVisible(true);
         previous = copy;

@@ -203,10 +203,16 @@ QStringList SkinChecker::positionProblems(const QStringList &valueProblems) cons
         try {
             editor.show(entry);
         } catch (const SkinError &error) {
-            const QString suffix = QStringLiteral(": ") + error.message();
-            if (std::none_of(valueProblems.cbegin(), valueProblems.cend(),
-                             [&](const QString &problem) { return problem.endsWith(suffix); }))
-                problems.append(QStringLiteral("%1 stops loading: %2").arg(describe(entry), error.message()));
+            // The message names the object ("PATH: text"); a malformed value
+            // already reported for an element inside it is not repeated.
+            const QString message = error.message();
+            const qsizetype colon = message.indexOf(QStringLiteral(": "));
+            const QString object = message.left(colon) + QLatin1Char('_');
+            const QString suffix = message.mid(colon);
+            if (std::none_of(valueProblems.cbegin(), valueProblems.cend(), [&](const QString &problem) {
+                    return problem.startsWith(object) && problem.endsWith(suffix);
+                }))
+                problems.append(QStringLiteral("%1 stops loading: %2").arg(describe(entry), message));
             continue;
         }
         const QSize image = editor.session().shown.picture.size();

@@ -47,19 +47,41 @@ ColorPanel::ColorPanel(const ColorPanelNames &names, bool editableField, QWidget
     connect(m_picker, &SLHColorPicker::colorChanged, m_preview, &ColorPreview::setColor);
     connect(m_preview, &ColorPreview::colorChanged, m_edit,
             [this](const QColor &color) { m_edit->setText(ColorToText(color)); });
-    connect(m_edit, &QLineEdit::textChanged, this, &ColorPanel::colorTextChanged);
+    connect(m_edit, &QLineEdit::editingFinished, this, &ColorPanel::takeTypedColor);
     connect(m_screenPicker, &ScreenColorPicker::colorPicked, m_picker, &SLHColorPicker::setSelectedColor);
     connect(m_apply, &QPushButton::clicked, this, &ColorPanel::applyClicked);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
+    // Escape closes the open panel wherever the focus is on its page; while
+    // the panel is closed the key is left to the page's own controls.
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent ? parent : this, nullptr, nullptr,
+                             Qt::WidgetWithChildrenShortcut);
+    m_escape->setEnabled(false);
+    connect(m_escape, &QShortcut::activated, m_cancel, &QPushButton::click);
 
     m_edit->setText(ColorToText(m_preview->color()));
     hide();
 }
 
-void ColorPanel::colorTextChanged(const QString &text)
+void ColorPanel::showEvent(QShowEvent *event)
 {
+    m_escape->setEnabled(true);
+    QFrame::showEvent(event);
+}
+
+void ColorPanel::hideEvent(QHideEvent *event)
+{
+    m_escape->setEnabled(false);
+    QFrame::hideEvent(event);
+}
+
+void ColorPanel::takeTypedColor()
+{
+    // Only what the user typed since the last check; the message box that
+    // reports a bad colour takes the focus and must not report it twice.
+    if (!m_edit->isModified())
+        return;
+    m_edit->setModified(false);
+    const QString text = m_edit->text();
     if (text.isEmpty())
         return;
     try {

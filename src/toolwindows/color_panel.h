@@ -6,6 +6,7 @@
 class ColorPreview;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class ScreenColorPicker;
 class SLHColorPicker;
 
@@ -17,9 +18,11 @@ struct ColorPanelNames
 
 // A hidden panel for choosing a font colour: picker, preview swatch, a
 // hexadecimal field, a screen colour picker, "Apply" and "Cancel" (also
-// Escape). The controls keep each other in step: picker -> preview ->
-// field -> picker, and the screen picker feeds the picker. "Cancel" hides
-// the panel; what "Apply" does is the owner's.
+// Escape anywhere on the panel's page while it is open). The controls keep
+// each other in step: picker -> preview -> field -> picker, and the screen
+// picker feeds the picker. A colour typed into the field is taken when Enter
+// is pressed or the field is left. "Cancel" hides the panel; what "Apply"
+// does is the owner's.
 class ColorPanel : public QFrame
 {
     Q_OBJECT
@@ -44,8 +47,12 @@ public:
 signals:
     void applyClicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
-    void colorTextChanged(const QString &text);
+    void takeTypedColor();
 
     SLHColorPicker *m_picker;
     ColorPreview *m_preview;
@@ -53,4 +60,5 @@ private:
     ScreenColorPicker *m_screenPicker;
     QPushButton *m_apply;
     QPushButton *m_cancel;
+    QShortcut *m_escape;
 };

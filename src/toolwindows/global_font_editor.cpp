@@ -101,7 +101,11 @@ void GlobalFontEditor::GFontBoxChange(const QFont &font)
 
 void GlobalFontEditor::GFontSizeChange(const QString &text)
 {
-    changeAll(text, QStringLiteral("FONTSIZE"));
+    // An emptied box or a size still being typed ("-") is not a size yet.
+    bool isNumber = false;
+    text.toInt(&isNumber);
+    if (isNumber)
+        changeAll(text, QStringLiteral("FONTSIZE"));
 }
 
 void GlobalFontEditor::GStyleCheckClick()

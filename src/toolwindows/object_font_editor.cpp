@@ -119,7 +119,7 @@ void ObjectFontEditor::ShowObjectFont(QWidget *object)
             showFont(button->fontName(), button->fontStyle(), button->fontSize(), button->fontColor());
         m_properties.setText(PropertyField::Left, QString::number(button->x()));
         m_properties.setText(PropertyField::Top, QString::number(button->y()));
-        EnableTextBox->setChecked(button->textEnable());
+        EnableTextBox->setChecked(button->captionSwitch());
     } else if (ExactlyA<TCSIcon>(object)) {
         DisableObjectFontControls();
     } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
@@ -225,7 +225,7 @@ void ObjectFontEditor::EnableTextBoxClick(bool checked)
     try {
         if (TCSButton *button = ExactlyA<TCSButton>(object)) {
             button->Node = FindElement(m_codeForm.TempXML(), button->XPath);
-            button->setTextEnable(checked);
+            button->setCaptionSwitch(checked);
             WriteChildText(button->Node, QStringLiteral("ENABLETEXT"), BooleanToText(checked));
         } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
             label->setTextEnable(checked); // the work area only

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -17,22 +18,24 @@ struct FieldLayout
     const char *name;
     PropertyField inspected; // the field whose value the check looks at
     bool checkOnKeyDown;     // Left and Top check every key pressed down
+    bool typed;              // the user can type a value into it
 };
 
-// Row by row, left column first.
+// Row by row, left column first. An icon's size is its picture's and the
+// slider count is the screen's, so those three fields only show values.
 const FieldLayout kFields[] = {
-    {PropertyField::Left, "Left", "LeftValue", PropertyField::Left, true},
-    {PropertyField::Top, "Top", "TopValue", PropertyField::Top, true},
-    {PropertyField::Width, "Width", "WidthValue", PropertyField::Width, false},
-    {PropertyField::Height, "Height", "HeightValue", PropertyField::Height, false},
-    {PropertyField::IconLeft, "Icon Left", "IconLeftProp", PropertyField::XOffset, false},
-    {PropertyField::IconTop, "Icon Top", "IconTopProp", PropertyField::YOffset, false},
-    {PropertyField::IconWidth, "Icon Width", "IconWidthProp", PropertyField::MixerSpace, false},
-    {PropertyField::IconHeight, "Icon Height", "IconHeightProp", PropertyField::YOffset, false},
-    {PropertyField::XOffset, "Xoffset", "XOffSetProp", PropertyField::XOffset, false},
-    {PropertyField::YOffset, "Yoffset", "YOffSetProp", PropertyField::YOffset, false},
-    {PropertyField::MixerSpace, "MixerSpace", "MixerSpaceProp", PropertyField::MixerSpace, false},
-    {PropertyField::SliderCount, "Slider count", "SliderCountProp", PropertyField::YOffset, false},
+    {PropertyField::Left, "Left", "LeftValue", PropertyField::Left, true, true},
+    {PropertyField::Top, "Top", "TopValue", PropertyField::Top, true, true},
+    {PropertyField::Width, "Width", "WidthValue", PropertyField::Width, false, true},
+    {PropertyField::Height, "Height", "HeightValue", PropertyField::Height, false, true},
+    {PropertyField::IconLeft, "Icon Left", "IconLeftProp", PropertyField::XOffset, false, true},
+    {PropertyField::IconTop, "Icon Top", "IconTopProp", PropertyField::YOffset, false, true},
+    {PropertyField::IconWidth, "Icon Width", "IconWidthProp", PropertyField::MixerSpace, false, false},
+    {PropertyField::IconHeight, "Icon Height", "IconHeightProp", PropertyField::YOffset, false, false},
+    {PropertyField::XOffset, "Xoffset", "XOffSetProp", PropertyField::XOffset, false, true},
+    {PropertyField::YOffset, "Yoffset", "YOffSetProp", PropertyField::YOffset, false, true},
+    {PropertyField::MixerSpace, "MixerSpace", "MixerSpaceProp", PropertyField::MixerSpace, false, true},
+    {PropertyField::SliderCount, "Slider count", "SliderCountProp", PropertyField::YOffset, false, false},
 };
 
 const FieldLayout &layoutOf(PropertyField field)
@@ -60,9 +63,13 @@ ObjectPropertyBox::ObjectPropertyBox(std::function<bool()> objectSelected, QWidg
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Midlight));
         edit->setPalette(palette);
-        // Only typed keys go through the filter: no paste by menu or drop.
+        edit->setReadOnly(!layout.typed);
+        // Only typed keys go through the filter: no paste by menu or drop,
+        // and what reaches the field by any other route (Shift+Insert, the
+        // middle button) must still be a number being typed.
         edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setAcceptDrops(false);
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
         edit->installEventFilter(this);
         m_fields[size_t(layout.field)] = edit;
 

@@ -2,6 +2,7 @@
 
 #include "document/skin_error.h"
 #include "editor/code_form.h"
+#include "editor/object_edits.h"
 #include "editor/user_prompts.h"
 #include "exact_class.h"
 #include "objects/tcs_button.h"
@@ -36,12 +37,37 @@ void ObjectPropertyEditor::clearGeometry()
         m_box.setText(field, {});
 }
 
+void ObjectPropertyEditor::show(PropertyField field, int value)
+{
+    const QString text = QString::number(value);
+    if (m_box.text(field) != text)
+        m_box.setText(field, text);
+}
+
+// Top, left, width, height, in the order the page always fills them.
 void ObjectPropertyEditor::showGeometry(const QWidget *object)
 {
-    m_box.setText(PropertyField::Top, QString::number(object->y()));
-    m_box.setText(PropertyField::Left, QString::number(object->x()));
-    m_box.setText(PropertyField::Width, QString::number(object->width()));
-    m_box.setText(PropertyField::Height, QString::number(object->height()));
+    show(PropertyField::Top, object->y());
+    show(PropertyField::Left, object->x());
+    show(PropertyField::Width, object->width());
+    show(PropertyField::Height, object->height());
+}
+
+void ObjectPropertyEditor::showValues(QWidget *object)
+{
+    if (ExactlyA<TCSButton>(object) || ExactlyA<TCSLabel2>(object) || mixerRow(object) || ExactlyA<TCSIcon>(object))
+        showGeometry(object);
+    if (TCSButton *button = ExactlyA<TCSButton>(object)) {
+        show(PropertyField::IconTop, button->iconY());
+        show(PropertyField::IconLeft, button->iconX());
+        show(PropertyField::IconWidth, button->iconWidth());
+        show(PropertyField::IconHeight, button->iconHeight());
+        show(PropertyField::XOffset, button->xOffset());
+        show(PropertyField::YOffset, button->yOffset());
+    } else if (TCSMixerRow *row = mixerRow(object)) {
+        show(PropertyField::MixerSpace, row->mixerSpacing());
+        show(PropertyField::SliderCount, row->sliderCount());
+    }
 }
 
 void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
@@ -51,29 +77,16 @@ void ObjectPropertyEditor::ShowObjectProperties(QWidget *object)
         clearGeometry();
         return;
     }
-    auto number = [](int value) { return QString::number(value); };
     const QString suffix = QStringLiteral(" Object Properties");
-    if (TCSButton *button = ExactlyA<TCSButton>(object)) {
+    if (TCSButton *button = ExactlyA<TCSButton>(object))
         m_box.setTitle(button->Hint + suffix);
-        showGeometry(button);
-        m_box.setText(PropertyField::IconTop, number(button->iconY()));
-        m_box.setText(PropertyField::IconLeft, number(button->iconX()));
-        m_box.setText(PropertyField::IconWidth, number(button->iconWidth()));
-        m_box.setText(PropertyField::IconHeight, number(button->iconHeight()));
-        m_box.setText(PropertyField::XOffset, number(button->xOffset()));
-        m_box.setText(PropertyField::YOffset, number(button->yOffset()));
-    } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
+    else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object))
         m_box.setTitle(label->labelText() + suffix);
-        showGeometry(label);
-    } else if (TCSMixerRow *row = mixerRow(object)) {
+    else if (TCSMixerRow *row = mixerRow(object))
         m_box.setTitle(row->Hint + suffix);
-        showGeometry(row);
-        m_box.setText(PropertyField::MixerSpace, number(row->mixerSpacing()));
-        m_box.setText(PropertyField::SliderCount, number(row->sliderCount()));
-    } else if (TCSIcon *picture = ExactlyA<TCSIcon>(object)) {
+    else if (TCSIcon *picture = ExactlyA<TCSIcon>(object))
         m_box.setTitle(picture->Hint + suffix);
-        showGeometry(picture);
-    }
+    showValues(object);
 }
 
 void ObjectPropertyEditor::ShowPictureGeometry(TCSIcon *picture)
@@ -90,12 +103,13 @@ void ObjectPropertyEditor::ShowPictureGeometry(TCSIcon *picture)
 void ObjectPropertyEditor::applyGeometry(QWidget *object, PropertyField field, int value)
 {
     QRect bounds = object->geometry();
+    const ObjectEdits &edits = m_codeForm.objectEdits();
     switch (field) {
     case PropertyField::Left:
-        bounds.moveLeft(value);
+        bounds.moveTopLeft(edits.clampedPosition(object, {value, bounds.top()}));
         break;
     case PropertyField::Top:
-        bounds.moveTop(value);
+        bounds.moveTopLeft(edits.clampedPosition(object, {bounds.left(), value}));
         break;
     case PropertyField::Width:
         bounds.setWidth(value);
@@ -160,4 +174,5 @@ void ObjectPropertyEditor::applyEdit(PropertyField field, const QString &text)
     } catch (const SkinError &error) {
         UserPrompts::current().message(&m_box, error.message());
     }
+    showValues(object);
 }

@@ -89,9 +89,9 @@ TObjectToolBar1::TObjectToolBar1(TCodeForm &codeForm)
     m_tips = {
         QStringLiteral("If image height and width is smaller\\larger than the XMLproperties, your skin will be "
                        "stretched or scaled and the XML code updated accordingly "),
-        QStringLiteral("Pressing Arrow Keys will move the object 1 space at a time, holding control key down "
+        QStringLiteral("Pressing Arrow Keys will move the object 1 space at a time, holding Shift down "
                        "while pressing arrows will move the object 5 spaces at a time"),
-        QStringLiteral("Holding Control Key while using Arrows or Mouse will resize the object"),
+        QStringLiteral("Holding Shift while dragging an object with the mouse will resize it"),
     };
     TipLabel = label(m_tips[0], ImageGroupBox, {4, 174, 146, 79});
     TipLabel->setObjectName(QStringLiteral("TipLabel"));
@@ -292,7 +292,8 @@ void TObjectToolBar1::ShowScreenSizes()
 void TObjectToolBar1::syncSectionSize(const QString &element, const QString &text)
 {
     const QString section = m_codeForm.shownSectionPath();
-    if (m_codeForm.TempXML().isEmpty() || section.isEmpty())
+    // A screen whose picture is missing has no size to store.
+    if (m_codeForm.TempXML().isEmpty() || section.isEmpty() || m_codeForm.backgroundImage().isNull())
         return;
     try {
         const pugi::xml_node node = FindElement(m_codeForm.TempXML(), section + QLatin1Char('_') + element);
@@ -303,26 +304,18 @@ void TObjectToolBar1::syncSectionSize(const QString &element, const QString &tex
     }
 }
 
+// The window grows for a larger screen as the screen is shown, whatever
+// these fields show.
 void TObjectToolBar1::ImageHeightChange()
 {
     // The home screen's stored height is left alone.
     if (!mainScreenShown())
         syncSectionSize(QStringLiteral("HEIGHT"), ImageHeight->text());
-    // The main window grows when the image is taller than both the work area
-    // and the whole window.
-    const int imageHeight = m_codeForm.backgroundImage().height();
-    MainWindowLayout &layout = m_codeForm.windowLayout();
-    if (imageHeight > m_codeForm.workArea()->height() && imageHeight > m_codeForm.frameGeometry().height())
-        layout.setClientSize({layout.clientSize().width(), imageHeight + 3});
 }
 
 void TObjectToolBar1::ImageWidthChange()
 {
     syncSectionSize(QStringLiteral("WIDTH"), ImageWidth->text());
-    const int imageWidth = m_codeForm.backgroundImage().width();
-    MainWindowLayout &layout = m_codeForm.windowLayout();
-    if (imageWidth > m_codeForm.workArea()->width() && imageWidth > m_codeForm.frameGeometry().width())
-        layout.setClientSize({imageWidth + 1, layout.clientSize().height()});
 }
 
 void TObjectToolBar1::switchImageSet(bool down)

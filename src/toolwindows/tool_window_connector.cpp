@@ -111,13 +111,3 @@ void ToolWindowConnector::showPictureGeometry(TCSIcon *picture)
 {
     m_navigationBar.ShowPictureGeometry(picture);
 }
-
-QString ToolWindowConnector::xOffsetText() const
-{
-    return m_navigationBar.properties->text(PropertyField::XOffset);
-}
-
-QString ToolWindowConnector::yOffsetText() const
-{
-    return m_navigationBar.properties->text(PropertyField::YOffset);
-}

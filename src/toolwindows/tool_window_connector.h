@@ -31,8 +31,6 @@ public:
     void clearRichEdit() override;
     void disableObjectFontControls() override;
     void showPictureGeometry(TCSIcon *picture) override;
-    QString xOffsetText() const override;
-    QString yOffsetText() const override;
 
 private:
     TObjectToolBar1 &m_objectToolBar;

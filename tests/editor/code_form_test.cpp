@@ -1,5 +1,6 @@
 #include "document/element_path.h"
 #include "editor/code_form.h"
+#include "editor/main_window_layout.h"
 #include "fixture_skin.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
@@ -98,7 +99,8 @@ TEST_F(CodeFormTest, OpeningShowsTheHomeScreenWithItsObjects)
     EXPECT_TRUE(object<TCSIcon>("Logo_0")->hasPicture());
     EXPECT_TRUE(object<TCSButton>("Button_1")->Icon1->hasPicture());
     EXPECT_FALSE(object<TCSButton>("Button_2")->Icon1->hasPicture());
-    EXPECT_EQ(form.state().currentObject, object("Icon_0"));
+    // Nothing is selected until the user presses an object.
+    EXPECT_EQ(form.state().currentObject, nullptr);
     EXPECT_EQ(form.state().mainMenuStrip, object("Menu_1"));
     EXPECT_FALSE(form.state().screenObjectPaths.join(',').contains("PICTUREBOXES"));
     // The menu strip's own buttons are not objects of the screen.
@@ -136,15 +138,22 @@ TEST_F(CodeFormTest, ArrowKeysMoveTheSelectedObjectWithinTheImage)
     }
 }
 
-TEST_F(CodeFormTest, PicturesMoveWithTheArrowKeysAndWriteTheirBoundElement)
+TEST_F(CodeFormTest, PicturesMoveWithTheArrowKeysAndWriteTheElementsTheyRead)
 {
     open();
     select(object("Icon_0"));
     QTest::keyClick(&form, Qt::Key_Left);
-    EXPECT_EQ(text("SCREENS_MAIN_PICTUREBOXES_PICTURE1_ICONX"), "699");
+    EXPECT_EQ(text("SCREENS_MAIN_PICTUREBOXES_PICTURE1_X"), "699");
+    EXPECT_EQ(text("SCREENS_MAIN_PICTUREBOXES_PICTURE1_ICONX"), "700");
+    EXPECT_FALSE(FindElement(form.TempXML(), "SCREENS_MAIN_PICTUREBOXES_PICTURE1").child("ICONWIDTH"));
     select(object("Logo_0"));
     QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(text("SCREENS_MAIN_LOGO_Y"), "15");
+
+    form.SaveState("Screen_8");
+    form.SaveState("Screen_0");
+    EXPECT_EQ(object("Icon_0")->pos(), QPoint(699, 10));
+    EXPECT_EQ(object("Logo_0")->pos(), QPoint(10, 15));
 }
 
 TEST_F(CodeFormTest, KeysWithNothingSelectedAreDiscarded)
@@ -357,8 +366,169 @@ TEST_F(CodeFormTest, AMalformedValueStopsTheLoadWithTheFormatMessage)
     addImages(broken);
     ASSERT_TRUE(form.openSkin(broken.skinFile()));
     form.SaveState("Screen_8");
-    EXPECT_EQ(prompts.messages, QStringList({"'2O' is not a valid integer value"}));
+    EXPECT_EQ(prompts.messages, QStringList({"SCREENS_RADIO_BUTTONS_PRESET1: '2O' is not a valid integer value"}));
     // What was built before the bad value stays on the work area.
     ASSERT_NE(object("Button_1"), nullptr);
     EXPECT_EQ(object("Button_1")->property("XPath").toString(), "SCREENS_RADIO_BUTTONS_PRESET0");
+}
+
+TEST_F(CodeFormTest, NothingIsSelectedAfterAnythingButAPress)
+{
+    open();
+    EXPECT_EQ(form.state().currentObject, nullptr);
+    const QByteArray before = form.TempXML().toBytes();
+    QTest::keyClick(&form, Qt::Key_Right);
+    EXPECT_EQ(form.TempXML().toBytes(), before);
+
+    select(object("Button_1"));
+    form.SaveState("Screen_8");
+    EXPECT_EQ(form.state().currentObject, nullptr);
+    select(object("Button_1"));
+    form.ReloadScreen();
+    EXPECT_EQ(form.state().currentObject, nullptr);
+
+    select(object("Button_1"));
+    QTemporaryDir templates;
+    const QString file = templates.filePath("radio.xlt");
+    prompts.fileNames.push_back(file);
+    form.ExportClick();
+    prompts.fileNames.push_back(file);
+    form.ImportClick();
+    EXPECT_EQ(form.state().currentObject, nullptr);
+    const QByteArray imported = form.TempXML().toBytes();
+    QTest::keyClick(&form, Qt::Key_Down);
+    EXPECT_EQ(form.TempXML().toBytes(), imported);
+}
+
+TEST_F(CodeFormTest, ArrowKeysKeepAMenuButtonInItsStrip)
+{
+    open();
+    auto *strip = object<TCSMenu>("Menu_1");
+    ASSERT_NE(strip, nullptr);
+    TCSButton *button = strip->buttons().constFirst();
+    select(button);
+    for (int i = 0; i < 150; ++i) {
+        QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(button->pos(), QPoint(700, 10));
+    EXPECT_EQ(text("SCREENS_MAIN_MENU_BUTTONS_BUTTON1_X"), "700");
+    EXPECT_EQ(text("SCREENS_MAIN_MENU_BUTTONS_BUTTON1_Y"), "10");
+}
+
+TEST(CodeFormMissingImage, AMissingBackgroundChangesNoSizeAndBoundsTheObjectsByTheStoredSize)
+{
+    const struct
+    {
+        const char *what;
+        const char *screen;
+        const char *image;   // the background that is missing or broken
+        bool broken;         // present but not a picture
+        const char *button;
+        QPoint farCorner;    // where Down and Right end
+    } cases[] = {
+        {"home screen, image missing", "Screen_0", "Screens/main_off.png", false, "Button_1", {680, 430}},
+        {"home screen, image broken", "Screen_0", "Screens/main_off.png", true, "Button_1", {680, 430}},
+        {"dialog with a stored size", "Dialog_4", "Dialogs/exit_off.png", false, "Button_1", {320, 200}},
+        {"screen without a stored size", "Screen_8", "Screens/radio_off.png", false, "Button_1", {740, 440}},
+    };
+    for (const auto &c : cases) {
+        ScriptedPrompts prompts;
+        QByteArray xml = HomeAndRadioSkin();
+        xml.replace("      <WIDTH>0800</WIDTH>\n      <HEIGHT>480</HEIGHT>\n", "");
+        FixtureSkin skin(xml);
+        for (const char *image : {"Screens/main_off.png", "Screens/radio_off.png", "Dialogs/exit_off.png"})
+            if (QLatin1String(image) != QLatin1String(c.image) || c.broken)
+                skin.addImage(image, QString::fromLatin1(image).contains("exit") ? QSize(400, 240) : QSize(800, 480));
+        if (c.broken) {
+            QFile file(skin.folder() + "/" + c.image);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        }
+        TCodeForm form;
+        ASSERT_TRUE(form.openSkin(skin.skinFile())) << c.what;
+        form.SaveState(c.screen);
+        EXPECT_TRUE(prompts.questions.isEmpty()) << c.what << ": " << prompts.questions.join('|').toStdString();
+        EXPECT_FALSE(form.hasUnsavedEdits()) << c.what;
+        EXPECT_GE(form.workArea()->width(), c.farCorner.x()) << c.what;
+        EXPECT_GE(form.workArea()->height(), c.farCorner.y()) << c.what;
+
+        auto *button = form.workArea()->findChild<TCSButton *>(c.button);
+        ASSERT_NE(button, nullptr) << c.what;
+        form.ControlMouseDown(button);
+        form.ControlMouseUp(button);
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(&form, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(button->pos(), c.farCorner) << c.what;
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(&form, Qt::Key_Up, Qt::ShiftModifier);
+            QTest::keyClick(&form, Qt::Key_Left, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(button->pos(), QPoint(0, 0)) << c.what;
+        EXPECT_TRUE(prompts.messages.isEmpty()) << c.what;
+    }
+}
+
+TEST(CodeFormRouteAreas, OnlyAnElementHoldingTheRouteValuesIsARouteAreaAndADragWritesThem)
+{
+    FixtureSkin skin("<SKIN><SCREENS><MAIN><WIDTH>800</WIDTH><HEIGHT>480</HEIGHT></MAIN>\n"
+                     "<GPS><MAINGPS><SECONDARY><WIDTH>800</WIDTH><HEIGHT>480</HEIGHT><BUTTONS><SET1>\n"
+                     "<SECONDARY1><X>10</X><Y>40</Y><WIDTH>780</WIDTH><HEIGHT>210</HEIGHT>"
+                     "<TURNBYTURNMAPX>10</TURNBYTURNMAPX><TURNBYTURNMAPY>40</TURNBYTURNMAPY>"
+                     "<TURNBYTURNMAPWIDTH>480</TURNBYTURNMAPWIDTH><TURNBYTURNMAPHEIGHT></TURNBYTURNMAPHEIGHT>"
+                     "<TURNBYTURNLISTVIEWX>500</TURNBYTURNLISTVIEWX><TURNBYTURNLISTVIEWY>40</TURNBYTURNLISTVIEWY>"
+                     "<TURNBYTURNLISTVIEWWIDTH>290</TURNBYTURNLISTVIEWWIDTH>"
+                     "<TURNBYTURNLISTVIEWHEIGHT>210</TURNBYTURNLISTVIEWHEIGHT></SECONDARY1>\n"
+                     "</SET1></BUTTONS></SECONDARY></MAINGPS></GPS></SCREENS></SKIN>\n");
+    skin.addImage("Screens/main_off.png", {800, 480});
+    skin.addImage("Screens/fullgps_off_secondary_turn.png", {800, 480});
+    ScriptedPrompts prompts;
+    TCodeForm form;
+    ASSERT_TRUE(form.openSkin(skin.skinFile()));
+    const QByteArray before = form.TempXML().toBytes();
+    form.SaveState("Screen_18");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    EXPECT_EQ(form.TempXML().toBytes(), before);
+
+    QStringList areas;
+    TCSButton *list = nullptr;
+    for (QWidget *object : form.workArea()->objects()) {
+        auto *button = qobject_cast<TCSButton *>(object);
+        ASSERT_NE(button, nullptr);
+        areas << button->objectName() + "=" + button->Hint + "@" + button->XPath;
+        if (button->Hint == "TURNBYTURNLISTVIEW")
+            list = button;
+    }
+    const QString path = "SCREENS_GPS_MAINGPS_SECONDARY_BUTTONS_SET1_SECONDARY1";
+    EXPECT_EQ(areas, QStringList({"Button_1=TURNBYTURNMAP@" + path, "Button_2=TURNBYTURNLISTVIEW@" + path}));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->geometry(), QRect(500, 40, 290, 210));
+    EXPECT_EQ(form.workArea()->findChild<TCSButton *>("Button_1")->geometry(), QRect(10, 40, 480, 0));
+
+    // Dragging the turn list writes its four values back, and nothing else.
+    QTest::mousePress(list, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(list, QPoint(10, 12));
+    QTest::mouseRelease(list, Qt::LeftButton, {}, QPoint(10, 12));
+    EXPECT_EQ(list->pos(), QPoint(505, 47));
+    const pugi::xml_node element = FindElement(form.TempXML(), path);
+    EXPECT_EQ(ElementText(element.child("TURNBYTURNLISTVIEWX")), "505");
+    EXPECT_EQ(ElementText(element.child("TURNBYTURNLISTVIEWY")), "47");
+    EXPECT_EQ(ElementText(element.child("TURNBYTURNLISTVIEWWIDTH")), "290");
+    EXPECT_EQ(ElementText(element.child("TURNBYTURNLISTVIEWHEIGHT")), "210");
+    EXPECT_EQ(ElementText(element.child("X")), "10");
+    EXPECT_FALSE(element.child("XOFFSET"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(CodeFormTest, ALargerScreenGrowsTheWorkAreaWithTheWindow)
+{
+    skin.addImage("Screens/radio_off.png", {1000, 600});
+    open();
+    form.SaveState("Screen_8");
+    EXPECT_GE(form.workArea()->width(), 1000);
+    EXPECT_GE(form.workArea()->height(), 600);
+    EXPECT_GE(form.windowLayout().clientSize().width(), 1000);
+    EXPECT_GE(form.windowLayout().clientSize().height(), 600);
 }

@@ -99,7 +99,7 @@ TEST_P(MixerTest, AnEmptySpacingFailsTheLoadAndLeavesThePrototypeAlone)
         row->ReadRow();
         FAIL() << "no error";
     } catch (const SkinError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("'' is not a valid integer value"));
+        EXPECT_EQ(error.message(), QStringLiteral("SCREENS_MIXERMAIN: '' is not a valid integer value"));
     }
     EXPECT_EQ(row->mixerSpacing(), 0);
     EXPECT_TRUE(row->copies().isEmpty());
@@ -118,6 +118,43 @@ TEST_P(MixerTest, EveryEventReachesTheEditorOnce)
     EXPECT_EQ(log.count('m'), 2);
     EXPECT_EQ(log.count('u'), 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_P(MixerTest, AShiftDragThatStartsOnACopyIsTheRowsOwn)
+{
+    TCSMixerRow *row = makeRow("60", 4, GetParam());
+    TCSPanel *copy = row->copies().at(1);
+    log.entries.clear();
+    // The copies are rebuilt at every step of the stretch; the drag must
+    // stay with the row all the same.
+    press(copy, QPoint(5, 5));
+    moveTo(row, QPoint(150, 100), Qt::ShiftModifier);
+    moveTo(row, QPoint(240, 100), Qt::ShiftModifier);
+    release(row, QPoint(240, 100), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(row->mixerSpacing(), 73);
+    EXPECT_EQ(row->width(), 240);
+    EXPECT_EQ(textOf("SCREENS_MIXERMAIN_MIXERSPACE"), QStringLiteral("73"));
+    EXPECT_EQ(log.count('d'), 1);
+    EXPECT_EQ(log.count('u'), 1);
+    ASSERT_FALSE(log.entries.isEmpty());
+    EXPECT_EQ(log.entries.first().sender, row);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_P(MixerTest, APrototypeWithItsCaptionSwitchedOffStillShowsEverySlider)
+{
+    QByteArray xml = mixerSkin("60");
+    xml.replace("<TABINDEX>5</TABINDEX>", "<TABINDEX>5</TABINDEX><ENABLETEXT>False</ENABLETEXT>");
+    load(xml.constData());
+    TCSMixerRow *row = GetParam().make(area);
+    row->XPath = QString::fromLatin1(GetParam().path);
+    row->XMLDoc = &doc;
+    row->ReadRow();
+    row->ApplySliderCount(4);
+    row->show();
+    EXPECT_TRUE(row->prototype()->isVisible());
+    for (TCSPanel *copy : row->copies())
+        EXPECT_TRUE(copy->isVisible()) << copy->objectName().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MixerTest, ::testing::Values(kSliders, kCaptions),

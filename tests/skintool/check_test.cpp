@@ -73,7 +73,7 @@ TEST(Check, ReportsEachProblemOnItsOwnLineAndNeverWritesTheSkin)
              s.set("SCREENS_MIXERMAIN_SLIDERS_SLIDER1_X", "1");
              FindElement(s.document(), "SCREENS_MIXERMAIN_MIXERSPACE");
          },
-         "Screen_5 \"Mixer\" stops loading: '' is not a valid integer value"},
+         "Screen_5 \"Mixer\" stops loading: SCREENS_MIXERMAIN: '' is not a valid integer value"},
     };
     for (const auto &c : cases) {
         SkinFixture skin;

@@ -61,7 +61,7 @@ TEST(List, RefusesBadOptionsAndReportsASectionThatStopsLoading)
     const ToolRun broken = RunTool({"list", skin.skinFile(), "--screen", "Dialog_4"});
     EXPECT_EQ(broken.code, 1);
     EXPECT_EQ(broken.err, "fennick-skin list: " + skin.skinFile()
-                              + ": Dialog_4 stops loading: 'six' is not a valid integer value\n");
+                              + ": Dialog_4 stops loading: DIALOGS_EXIT_BUTTONS_YES: 'six' is not a valid integer value\n");
     EXPECT_TRUE(broken.out.isEmpty());
 }
 

@@ -46,29 +46,48 @@ TEST_F(ColorPanelTest, StartsHiddenWithItsNamesAndSize)
     EXPECT_EQ(panel.screenPicker()->hintFormat(), QStringLiteral("RGB(%r, %g, %b)\rHex: %h"));
 }
 
-TEST_F(ColorPanelTest, TypedColourReachesPickerAndComesBackUpperCase)
+TEST_F(ColorPanelTest, ATypedColourIsTakenOnEnterAndComesBackUpperCase)
 {
+    panel.setColor(Qt::blue);
     panel.bringUp();
     panel.colorEdit()->clear();
     prompts.messages.clear();
+    // "#" and the partial values wait for the whole colour.
     QTest::keyClicks(panel.colorEdit(), QStringLiteral("#00ff00"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(panel.picker()->selectedColor(), QColor(Qt::blue));
+    QTest::keyClick(panel.colorEdit(), Qt::Key_Return);
     EXPECT_EQ(panel.picker()->selectedColor(), QColor(0, 255, 0));
     EXPECT_EQ(panel.previewColor(), QColor(0, 255, 0));
     EXPECT_EQ(panel.colorEdit()->text(), QStringLiteral("#00FF00"));
-    // "#" to "#00ff" are too short, and "#00ff0" has only five digits.
-    EXPECT_EQ(prompts.messages.size(), 6);
-    for (const QString &message : prompts.messages)
-        EXPECT_EQ(message, QStringLiteral("Invalid Color string"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
-TEST_F(ColorPanelTest, MalformedTextKeepsThePickerColour)
+TEST_F(ColorPanelTest, MalformedTextIsReportedOnEnterOrLeavingAndKeepsThePickerColour)
 {
+    QLineEdit elsewhere(&host);
+    elsewhere.show();
+    QApplication::setActiveWindow(&host);
     panel.setColor(Qt::blue);
-    prompts.messages.clear();
-    panel.colorEdit()->setText(QStringLiteral("#12#456"));
-    panel.colorEdit()->setText(QStringLiteral("GG0000"));
-    EXPECT_EQ(prompts.messages.size(), 2);
-    EXPECT_EQ(panel.picker()->selectedColor(), QColor(Qt::blue));
+    panel.bringUp();
+    const struct
+    {
+        const char *typed;
+        bool leave; // leave the field instead of pressing Enter
+    } cases[] = {{"#12#456", false}, {"#00f", false}, {"GG0000", true}};
+    for (const auto &c : cases) {
+        prompts.messages.clear();
+        panel.colorEdit()->setFocus();
+        panel.colorEdit()->clear();
+        QTest::keyClicks(panel.colorEdit(), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(prompts.messages.isEmpty()) << c.typed;
+        if (c.leave)
+            elsewhere.setFocus();
+        else
+            QTest::keyClick(panel.colorEdit(), Qt::Key_Return);
+        EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Invalid Color string")}) << c.typed;
+        EXPECT_EQ(panel.picker()->selectedColor(), QColor(Qt::blue)) << c.typed;
+    }
 }
 
 TEST_F(ColorPanelTest, PickerFeedsPreviewAndField)
@@ -107,6 +126,14 @@ TEST_F(ColorPanelTest, CancelAndEscapeHideThePanel)
     QApplication::setActiveWindow(&host);
     panel.colorEdit()->setFocus();
     QTest::keyClick(panel.colorEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(panel.isVisible());
+
+    // Anywhere on the panel's page.
+    QLineEdit elsewhere(&host);
+    elsewhere.show();
+    panel.bringUp();
+    elsewhere.setFocus();
+    QTest::keyClick(&elsewhere, Qt::Key_Escape);
     EXPECT_FALSE(panel.isVisible());
     panel.bringUp();
     panel.applyButton()->click();

@@ -3,6 +3,9 @@
 
 #include "document/element_path.h"
 #include "editor/main_window_layout.h"
+#include "editor/tool_window_docking.h"
+#include "objects/tcs_icon.h"
+#include "objects/tcs_mixer_row.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_label2.h"
 #include "objects/work_area.h"
@@ -13,6 +16,8 @@
 #include "toolwindows/thumbnail_entry.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -244,7 +249,9 @@ TEST_F(NavigationBarTest, PerObjectFontChangesReachTheElement)
 
     font.LFontColorButton->click();
     ASSERT_FALSE(font.colorPanel->isHidden());
-    font.colorPanel->colorEdit()->setText(QStringLiteral("#00ff00"));
+    font.colorPanel->colorEdit()->clear();
+    QTest::keyClicks(font.colorPanel->colorEdit(), QStringLiteral("#00ff00"));
+    QTest::keyClick(font.colorPanel->colorEdit(), Qt::Key_Return);
     font.colorPanel->applyButton()->click();
     EXPECT_TRUE(font.colorPanel->isHidden());
     EXPECT_EQ(childText(form(), button->XPath, "FONTCOLOR"), QStringLiteral("#00FF00"));
@@ -264,9 +271,6 @@ TEST_F(NavigationBarTest, LabelReleaseShowsZeroOffsets)
     TCSLabel2 *label = firstOnWorkArea<TCSLabel2>(form());
     select(label);
     EXPECT_EQ(nav().properties->title(), label->labelText() + QStringLiteral(" Object Properties"));
-    // The offsets the next arrow-key move stores for the label.
-    EXPECT_EQ(f.connector->xOffsetText(), QStringLiteral("0"));
-    EXPECT_EQ(f.connector->yOffsetText(), QStringLiteral("0"));
     EXPECT_EQ(nav().properties->text(PropertyField::XOffset), QStringLiteral("0"));
     EXPECT_EQ(nav().properties->text(PropertyField::YOffset), QStringLiteral("0"));
     EXPECT_TRUE(nav().properties->text(PropertyField::IconLeft).isEmpty());
@@ -322,6 +326,180 @@ TEST_F(NavigationBarTest, GlobalStylesAndSizesAsTyped)
     QTest::keyClicks(global.GFontSize->lineEdit(), QStringLiteral("12"));
     EXPECT_EQ(childText(form(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"), "FONTSIZE"), QStringLiteral("12"));
     EXPECT_FALSE(nav().objectFont->LFontBox->isEnabled());
+}
+
+TEST_F(NavigationBarTest, FiltersNeverDecideWhatAButtonStoresAsItsCaptionSwitch)
+{
+    const QString off = QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1");
+    const QString on = QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON2");
+    FindElement(form().TempXML(), off + QStringLiteral("_ENABLETEXT")).first_child().set_value("False");
+    form().SaveState(QStringLiteral("Screen_0"));
+    auto buttonAt = [&](const QString &path) -> TCSButton * {
+        for (QWidget *object : form().workArea()->objects())
+            if (auto *button = qobject_cast<TCSButton *>(object); button && button->XPath == path)
+                return button;
+        return nullptr;
+    };
+
+    // Captions shown: a button switched off stays off.
+    select(buttonAt(off));
+    EXPECT_EQ(childText(form(), off, "ENABLETEXT"), QStringLiteral("False"));
+    EXPECT_FALSE(nav().objectFont->EnableTextBox->isChecked());
+    // Captions hidden: a button switched on stays on.
+    f.objectBar->CheckButtonFonts->click();
+    select(buttonAt(on));
+    EXPECT_EQ(childText(form(), on, "ENABLETEXT"), QStringLiteral("True"));
+    EXPECT_FALSE(buttonAt(on)->textEnable()); // hidden by the filter
+    f.objectBar->CheckButtonFonts->click();
+    EXPECT_TRUE(buttonAt(on)->textEnable());
+    EXPECT_FALSE(buttonAt(off)->textEnable());
+}
+
+TEST_F(NavigationBarTest, ANudgeNeverCopiesTheOffsetFieldsIntoTheObject)
+{
+    TCSLabel2 *label = firstOnWorkArea<TCSLabel2>(form());
+    select(label);
+    QTest::keyClick(&form(), Qt::Key_Right);
+    EXPECT_FALSE(FindElement(form().TempXML(), label->XPath).child("XOFFSET"));
+    EXPECT_FALSE(FindElement(form().TempXML(), label->XPath).child("YOFFSET"));
+
+    // A lone "-" in an offset field never reaches the element.
+    TCSButton *button = firstOnWorkArea<TCSButton>(form());
+    select(button);
+    QLineEdit *xOffset = nav().properties->field(PropertyField::XOffset);
+    xOffset->clear();
+    QTest::keyClicks(xOffset, QStringLiteral("-"));
+    form().ControlMouseDown(button);
+    form().ControlMouseUp(button);
+    const QString before = childText(form(), button->XPath, "XOFFSET");
+    QTest::keyClick(&form(), Qt::Key_Right);
+    EXPECT_EQ(childText(form(), button->XPath, "XOFFSET"), before);
+}
+
+TEST_F(NavigationBarTest, OnlyIntegersReachIntegerElements)
+{
+    TCSButton *button = firstOnWorkArea<TCSButton>(form());
+    select(button);
+    const QString before = childText(form(), button->XPath, "XOFFSET");
+    QLineEdit *xOffset = nav().properties->field(PropertyField::XOffset);
+    QApplication::clipboard()->setText(QStringLiteral("1x"));
+    xOffset->selectAll();
+    xOffset->paste();
+    QTest::keyClick(xOffset, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_FALSE(xOffset->text().contains(QLatin1Char('x')));
+    EXPECT_EQ(childText(form(), button->XPath, "XOFFSET"), before);
+
+    // The global font size takes only whole numbers.
+    const QByteArray document = form().TempXML().toBytes();
+    GlobalFontEditor &global = *nav().globalFont;
+    for (const char *text : {"", "1x", "-"})
+        global.GFontSize->setEditText(QString::fromLatin1(text));
+    EXPECT_EQ(form().TempXML().toBytes(), document);
+
+    // Fields the editor cannot apply are shown read-only.
+    for (PropertyField field : {PropertyField::IconWidth, PropertyField::IconHeight, PropertyField::SliderCount})
+        EXPECT_TRUE(nav().properties->field(field)->isReadOnly()) << int(field);
+    EXPECT_TRUE(f.prompts.messages.isEmpty()) << f.prompts.messages.join('|').toStdString();
+}
+
+TEST_F(NavigationBarTest, TypedPositionsAreClampedLikeNudges)
+{
+    TCSButton *button = firstOnWorkArea<TCSButton>(form());
+    select(button);
+    const QSize image = form().backgroundImage().size();
+    QLineEdit *left = nav().properties->field(PropertyField::Left);
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("9999"));
+    EXPECT_EQ(button->x(), image.width() - button->width());
+    EXPECT_EQ(childText(form(), button->XPath, "X"), QString::number(button->x()));
+    EXPECT_EQ(left->text(), QString::number(button->x()));
+
+    QLineEdit *top = nav().properties->field(PropertyField::Top);
+    top->setCursorPosition(0);
+    QTest::keyClicks(top, QStringLiteral("-"));
+    EXPECT_EQ(button->y(), 0);
+    EXPECT_EQ(top->text(), QStringLiteral("0"));
+    EXPECT_EQ(childText(form(), button->XPath, "Y"), QStringLiteral("0"));
+}
+
+TEST_F(NavigationBarTest, ThePageShowsWhatTheElementHoldsAfterEveryEdit)
+{
+    TCSButton *button = firstOnWorkArea<TCSButton>(form());
+    select(button);
+    ObjectPropertyBox &page = *nav().properties;
+    auto shows = [&](PropertyField field, int value) { return page.text(field) == QString::number(value); };
+
+    QTest::keyClick(&form(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_TRUE(shows(PropertyField::Left, button->x())) << page.text(PropertyField::Left).toStdString();
+
+    // A Shift-drag that resizes.
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseEvent(QTest::MouseMove, button, Qt::NoButton, Qt::ShiftModifier, QPoint(60, 40));
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::ShiftModifier, QPoint(60, 40));
+    ASSERT_EQ(button->size(), QSize(60, 40));
+    EXPECT_TRUE(shows(PropertyField::Width, 60)) << page.text(PropertyField::Width).toStdString();
+    EXPECT_TRUE(shows(PropertyField::Height, 40)) << page.text(PropertyField::Height).toStdString();
+
+    // A drag of the icon.
+    button->setIconEnable(true);
+    TCSIcon *icon = button->Icon1;
+    icon->setBoxSize(QSize(10, 10));
+    const int iconX = button->iconX();
+    QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(icon, QPoint(5, 2));
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(5, 2));
+    ASSERT_NE(button->iconX(), iconX);
+    EXPECT_TRUE(shows(PropertyField::IconLeft, button->iconX())) << page.text(PropertyField::IconLeft).toStdString();
+}
+
+TEST_F(NavigationBarTest, TypingIntoADockedToolWindowKeepsTheFocus)
+{
+    MainWindowLayout &layout = form().windowLayout();
+    layout.setToolWindows(f.objectBar, f.navigation);
+    ASSERT_TRUE(layout.docking().drop(f.objectBar, layout.DockPanel1));
+    ASSERT_TRUE(layout.docking().drop(f.navigation, layout.DockPanel2));
+    TCSButton *button = firstOnWorkArea<TCSButton>(form());
+    select(button);
+    nav().setActivePage(NavigationPage::ObjectProperties);
+    QApplication::setActiveWindow(&form());
+    QLineEdit *width = nav().properties->field(PropertyField::Width);
+    width->setFocus();
+    width->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), width);
+    for (QChar digit : QStringLiteral("142"))
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+    EXPECT_EQ(QApplication::focusWidget(), width);
+    EXPECT_EQ(button->width(), 142);
+    EXPECT_EQ(childText(form(), button->XPath, "WIDTH"), QStringLiteral("142"));
+
+    // Arrow keys are nudges, and the field keeps the focus.
+    const int x = button->x();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(button->x(), x + 1);
+    EXPECT_EQ(QApplication::focusWidget(), width);
+}
+
+TEST_F(NavigationBarTest, WithNothingSelectedADockedToolWindowStillTakesWhatIsTyped)
+{
+    MainWindowLayout &layout = form().windowLayout();
+    layout.setToolWindows(f.objectBar, f.navigation);
+    ASSERT_TRUE(layout.docking().drop(f.navigation, layout.DockPanel2));
+    form().SaveState(QStringLiteral("Screen_8"));
+    ASSERT_TRUE(form().state().currentObject.isNull());
+    nav().setActivePage(NavigationPage::Fonts);
+    QApplication::setActiveWindow(&form());
+    QComboBox *size = nav().globalFont->GFontSize;
+    size->setFocus();
+    size->lineEdit()->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), size);
+    for (QChar digit : QStringLiteral("14"))
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+    EXPECT_EQ(childText(form(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"), "FONTSIZE"), QStringLiteral("14"));
+
+    // Arrow keys still move nothing.
+    const QByteArray before = form().TempXML().toBytes();
+    QTest::keyClick(&form(), Qt::Key_Right);
+    EXPECT_EQ(form().TempXML().toBytes(), before);
 }
 
 } // namespace

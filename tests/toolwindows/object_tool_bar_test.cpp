@@ -12,6 +12,7 @@
 #include "toolwindows/thumbnail_entry.h"
 
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QFontComboBox>
 #include <QGroupBox>
@@ -253,7 +254,7 @@ TEST_F(ObjectToolBarTest, DownOnTheMainScreenShowsThePressedMenuStrip)
               pressed.convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST(ObjectToolBarGrowth, MainWindowGrowsOnlyForAnImageTallerThanWorkAreaAndWindow)
+TEST(ObjectToolBarGrowth, ALargerScreenGrowsTheWorkAreaAndTheWindowWithIt)
 {
     QTemporaryDir copy;
     ToolWindowFixture::copySample(copy.path());
@@ -262,17 +263,52 @@ TEST(ObjectToolBarGrowth, MainWindowGrowsOnlyForAnImageTallerThanWorkAreaAndWind
     MainWindowLayout &layout = f.codeForm->windowLayout();
     const QSize before = layout.clientSize();
     const int workAreaHeight = f.codeForm->workArea()->height();
-    ASSERT_GT(f.codeForm->frameGeometry().height(), workAreaHeight + 1);
 
-    // Taller than the work area, not taller than the window: no growth.
+    // One row taller than the work area: that row must be reachable too.
     QImage(900, workAreaHeight + 1, QImage::Format_RGB32).save(copy.filePath(QStringLiteral("Screens/radio_off.png")));
     f.codeForm->SaveState(QStringLiteral("Screen_8"));
-    EXPECT_EQ(layout.clientSize().height(), before.height());
-    EXPECT_EQ(layout.clientSize().width(), 901);
+    EXPECT_EQ(f.codeForm->workArea()->size(), QSize(900, workAreaHeight + 1));
+    EXPECT_EQ(layout.clientSize(), QSize(900, workAreaHeight + 1).expandedTo(before));
 
     QImage(1000, 900, QImage::Format_RGB32).save(copy.filePath(QStringLiteral("Screens/phone_off.png")));
     f.codeForm->SaveState(QStringLiteral("Screen_19"));
-    EXPECT_EQ(layout.clientSize(), QSize(1001, 903));
+    EXPECT_EQ(f.codeForm->workArea()->size(), QSize(1000, 900));
+    EXPECT_EQ(layout.clientSize(), QSize(1000, 900));
+
+    // A smaller screen afterwards leaves the size as it is.
+    f.codeForm->SaveState(QStringLiteral("Dialog_4"));
+    EXPECT_EQ(f.codeForm->workArea()->size(), QSize(1000, 900));
+}
+
+TEST(ObjectToolBarMissingImages, PressedImagesThatAreMissingChangeNoSize)
+{
+    QTemporaryDir copy;
+    ToolWindowFixture::copySample(copy.path());
+    for (const QString &folder : {QStringLiteral("Screens"), QStringLiteral("Dialogs")})
+        for (const QFileInfo &image : QDir(copy.filePath(folder)).entryInfoList({QStringLiteral("*down*")}))
+            ASSERT_TRUE(QFile::remove(image.filePath()));
+    ToolWindowFixture f(copy.filePath(QStringLiteral("skin.xml")));
+    ASSERT_TRUE(f.opened);
+    const QByteArray before = f.codeForm->TempXML().toBytes();
+    for (const char *key : {"Screen_0", "Screen_8", "Dialog_4"}) {
+        f.codeForm->SaveState(QString::fromLatin1(key));
+        f.objectBar->DownButton->click();
+        f.objectBar->OffButton->click();
+        f.objectBar->DownButton->click();
+        EXPECT_EQ(f.codeForm->TempXML().toBytes(), before) << key;
+    }
+    EXPECT_TRUE(f.prompts.questions.isEmpty()) << f.prompts.questions.join('|').toStdString();
+    EXPECT_GE(f.codeForm->workArea()->width(), 800);
+    EXPECT_GE(f.codeForm->workArea()->height(), 480);
+}
+
+TEST_F(ObjectToolBarTest, TipsSayWhatTheKeysDo)
+{
+    EXPECT_TRUE(bar().tipTexts().at(1).contains(QStringLiteral("Shift")));
+    EXPECT_FALSE(bar().tipTexts().at(1).contains(QStringLiteral("control"), Qt::CaseInsensitive));
+    EXPECT_TRUE(bar().tipTexts().at(2).contains(QStringLiteral("Shift")));
+    EXPECT_TRUE(bar().tipTexts().at(2).contains(QStringLiteral("resize")));
+    EXPECT_FALSE(bar().tipTexts().at(2).contains(QStringLiteral("Arrows")));
 }
 
 } // namespace

@@ -113,10 +113,14 @@ TEST_F(PropertyBoxTest, ChecksInspectTheirOwnFieldAndFillZero)
     QTest::keyClicks(field(PropertyField::IconLeft), QStringLiteral("3"));
     EXPECT_EQ(field(PropertyField::XOffset)->text(), QStringLiteral("0"));
     EXPECT_TRUE(field(PropertyField::YOffset)->text().isEmpty());
-    QTest::keyClicks(field(PropertyField::SliderCount), QStringLiteral("3"));
+    QTest::keyClicks(field(PropertyField::IconTop), QStringLiteral("3"));
     EXPECT_EQ(field(PropertyField::YOffset)->text(), QStringLiteral("0"));
+    // The icon size and the slider count only show values.
     QTest::keyClicks(field(PropertyField::IconWidth), QStringLiteral("3"));
-    EXPECT_EQ(field(PropertyField::MixerSpace)->text(), QStringLiteral("0"));
+    QTest::keyClicks(field(PropertyField::SliderCount), QStringLiteral("3"));
+    EXPECT_TRUE(field(PropertyField::IconWidth)->text().isEmpty());
+    EXPECT_TRUE(field(PropertyField::SliderCount)->text().isEmpty());
+    EXPECT_TRUE(field(PropertyField::MixerSpace)->text().isEmpty());
 
     // Left fills its empty field before the key lands.
     QTest::keyClicks(field(PropertyField::Left), QStringLiteral("5"));

@@ -1,0 +1,46 @@
+#include "route_areas.h"
+
+#include "document/element_path.h"
+#include "document/value_format.h"
+
+const std::array<RouteArea, 2> &RouteAreas()
+{
+    static const std::array<RouteArea, 2> areas{{
+        {"TURNBYTURNMAP", {"TURNBYTURNMAPX", "TURNBYTURNMAPY", "TURNBYTURNMAPWIDTH", "TURNBYTURNMAPHEIGHT"}},
+        {"TURNBYTURNLISTVIEW",
+         {"TURNBYTURNLISTVIEWX", "TURNBYTURNLISTVIEWY", "TURNBYTURNLISTVIEWWIDTH", "TURNBYTURNLISTVIEWHEIGHT"}},
+    }};
+    return areas;
+}
+
+const RouteArea &RouteAreaOf(const QString &hint)
+{
+    const RouteArea &list = RouteAreas()[1];
+    return hint == QLatin1String(list.hint) ? list : RouteAreas()[0];
+}
+
+bool HoldsRouteGeometry(pugi::xml_node element)
+{
+    for (const RouteArea &area : RouteAreas())
+        for (const char *name : area.names)
+            if (element.child(name))
+                return true;
+    return false;
+}
+
+QRect ReadRouteBox(pugi::xml_node element, const RouteArea &area)
+{
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        const QString text = ElementText(element.child(area.names[i]));
+        values[i] = text.isEmpty() ? 0 : ParseInteger(text);
+    }
+    return QRect(values[0], values[1], values[2], values[3]);
+}
+
+void WriteRouteBox(pugi::xml_node element, const RouteArea &area, const QRect &box)
+{
+    const int values[4] = {box.x(), box.y(), box.width(), box.height()};
+    for (int i = 0; i < 4; ++i)
+        WriteChildText(element, QString::fromLatin1(area.names[i]), QString::number(values[i]));
+}
