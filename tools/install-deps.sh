@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake
+  build-essential cmake ccache
   qt6-base-dev qt6-qpa-plugins libpugixml-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
