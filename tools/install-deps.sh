@@ -10,6 +10,10 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   xdotool imagemagick
+  # the desktop files' validators, and the icon renderer of tools/render-icons.sh
+  desktop-file-utils appstream librsvg2-bin
+  # the manual pages' formatter for their test
+  groff-base
 )
 
 missing=()
