@@ -4,12 +4,16 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake
+  build-essential cmake ccache
   qt6-base-dev qt6-qpa-plugins libpugixml-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
   xdotool imagemagick
+  # the desktop files' validators, and the icon renderer of tools/render-icons.sh
+  desktop-file-utils appstream librsvg2-bin
+  # the manual pages' formatter for their test
+  groff-base
 )
 
 missing=()

@@ -4,7 +4,29 @@
 #include "skintool/skin_input.h"
 
 #include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
+
+namespace {
+
+const QCommandLineOption kFormatOption(QStringLiteral("format"),
+                                       QStringLiteral("How problems are reported: text (the default), one line "
+                                                      "each and a summary, or json, one JSON object per line."),
+                                       QStringLiteral("FORMAT"));
+
+QJsonObject toJson(const SkinProblem &problem)
+{
+    return {
+        {QStringLiteral("severity"),
+         problem.severity == SkinProblem::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning")},
+        {QStringLiteral("path"), problem.path.isEmpty() ? QJsonValue() : QJsonValue(problem.path)},
+        {QStringLiteral("file"), problem.file},
+        {QStringLiteral("message"), problem.message},
+    };
+}
+
+} // namespace
 
 QString CheckCommand::summary() const
 {
@@ -17,24 +39,41 @@ QString CheckCommand::description() const
         "Looks for catalogue images (normal and pressed sets) that are missing or found only under\n"
         "another spelling, section WIDTH and HEIGHT that differ from the background image,\n"
         "malformed integer, boolean and colour values, and objects placed outside their screen's\n"
-        "image. The skin is never written.");
+        "image. The skin is never written.\n"
+        "A JSON problem has the members severity (error or warning), path (the element path, or\n"
+        "null), file (the skin or image file concerned) and message (the text line).");
+}
+
+QList<QCommandLineOption> CheckCommand::options() const
+{
+    return {kFormatOption};
 }
 
 int CheckCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
 {
+    const QString format = parser.isSet(kFormatOption) ? parser.value(kFormatOption) : QStringLiteral("text");
+    if (format != QLatin1String("text") && format != QLatin1String("json")) {
+        io.err << "fennick-skin check: --format '" << format << "' is neither text nor json\n";
+        return ExitUsage;
+    }
     SkinInput skin;
     QString error;
     if (!skin.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin check: " << error << '\n';
         return ExitUsage;
     }
-    const QStringList problems = SkinChecker(skin.document(), skin.file(), skin.folder()).problems();
-    for (const QString &problem : problems)
-        io.out << problem << '\n';
-    if (problems.isEmpty()) {
-        io.out << skin.file() << ": no problems found\n";
-        return ExitOk;
+    const QList<SkinProblem> problems = SkinChecker(skin.document(), skin.file(), skin.folder()).problems();
+    for (const SkinProblem &problem : problems) {
+        if (format == QLatin1String("json"))
+            io.out << QJsonDocument(toJson(problem)).toJson(QJsonDocument::Compact) << '\n';
+        else
+            io.out << problem.message << '\n';
     }
-    io.out << skin.file() << ": " << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
-    return ExitFailed;
+    if (format == QLatin1String("text")) {
+        if (problems.isEmpty())
+            io.out << skin.file() << ": no problems found\n";
+        else
+            io.out << skin.file() << ": " << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+    }
+    return problems.isEmpty() ? ExitOk : ExitFailed;
 }

@@ -9,7 +9,8 @@
 namespace {
 
 const QCommandLineOption kOutputOption({QStringLiteral("o"), QStringLiteral("output")},
-                                       QStringLiteral("The template file to write (required)."),
+                                       QStringLiteral("The template file to write (required); - writes it to "
+                                                      "standard output."),
                                        QStringLiteral("FILE"));
 
 } // namespace
@@ -48,8 +49,18 @@ int ExportTemplateCommand::run(const QCommandLineParser &parser, ToolOutput &io)
     SkinInput skin;
     QString section;
     QString error;
-    if (!skin.open(args[0], &error) || !skin.sectionPath(args[1], &section, &error)
-        || !SkinTemplate::exportToFile(skin.document(), section, output, &error)) {
+    if (!skin.open(args[0], &error) || !skin.sectionPath(args[1], &section, &error)) {
+        io.err << "fennick-skin export-template: " << error << '\n';
+        return ExitUsage;
+    }
+    if (output == QLatin1String("-")) {
+        if (!io.writeOut(SkinTemplate::exportText(skin.document(), section))) {
+            io.err << "fennick-skin export-template: cannot write to standard output\n";
+            return ExitFailed;
+        }
+        return ExitOk;
+    }
+    if (!SkinTemplate::exportToFile(skin.document(), section, output, &error)) {
         io.err << "fennick-skin export-template: " << error << '\n';
         return ExitFailed;
     }

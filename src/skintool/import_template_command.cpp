@@ -17,7 +17,8 @@ QString ImportTemplateCommand::description() const
     return QStringLiteral(
         "The section named on the template's first line is replaced (or added when the skin lacks\n"
         "it), as the editor's Template > Import does. The template is read in full first: a bad\n"
-        "template changes nothing. The skin is saved atomically.");
+        "template changes nothing. The skin is saved atomically. FILE.xlt is - to read the template\n"
+        "from standard input.");
 }
 
 QStringList ImportTemplateCommand::arguments() const
@@ -31,9 +32,13 @@ int ImportTemplateCommand::run(const QCommandLineParser &parser, ToolOutput &io)
     SkinTemplate section;
     SkinInput skin;
     QString error;
-    if (!section.load(args[1], &error) || !skin.open(args[0], &error)) {
+    const bool fromStandardInput = args[1] == SkinInput::standardInput();
+    const QString templateName = fromStandardInput ? SkinInput::standardInputName() : args[1];
+    if (!skin.openForChange(args[0], &error)
+        || !(fromStandardInput ? section.parse(SkinInput::readStandardInput(), templateName, &error)
+                               : section.load(templateName, &error))) {
         io.err << "fennick-skin import-template: " << error << '\n';
-        return ExitFailed;
+        return ExitUsage;
     }
     const bool added = !skin.hasElement(section.path());
     try {
@@ -46,7 +51,7 @@ int ImportTemplateCommand::run(const QCommandLineParser &parser, ToolOutput &io)
         io.err << "fennick-skin import-template: " << error << '\n';
         return ExitFailed;
     }
-    io.out << (added ? "Added " : "Replaced ") << section.path() << " in " << skin.file() << " from " << args[1]
+    io.out << (added ? "Added " : "Replaced ") << section.path() << " in " << skin.file() << " from " << templateName
            << '\n';
     return ExitOk;
 }

@@ -42,7 +42,7 @@ int ListCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     QString error;
     if (!skin.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin list: " << error << '\n';
-        return ExitFailed;
+        return ExitUsage;
     }
     HeadlessEditor editor(skin.document(), skin.file(), skin.folder());
     const CatalogueEntry *entry = nullptr;

@@ -20,6 +20,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    ToolOutput io{out, err};
+    ToolOutput io{out, err, isatty(STDERR_FILENO) == 1};
     return SkinTool().run(app.arguments(), io);
 }

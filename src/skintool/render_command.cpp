@@ -19,12 +19,31 @@ namespace {
 
 const QCommandLineOption kOutputOption({QStringLiteral("o"), QStringLiteral("output")},
                                        QStringLiteral("The image file to write for --screen (PNG unless its "
-                                                      "suffix names another format)."),
+                                                      "suffix names another format); - writes a PNG to standard "
+                                                      "output."),
                                        QStringLiteral("FILE"));
 const QCommandLineOption kAllOption(QStringLiteral("all"),
                                     QStringLiteral("Render every screen and dialog into DIR, one Screen_n.png or "
                                                    "Dialog_n.png each."),
                                     QStringLiteral("DIR"));
+const QCommandLineOption kKeepGoingOption(QStringLiteral("keep-going"),
+                                          QStringLiteral("With --all: write every image that could be made and "
+                                                         "report the others (the exit status is still 1)."));
+
+// The encoded bytes of `image` in the format the suffix of `fileName` names,
+// PNG when it names none.
+bool encodeImage(const QImage &image, const QString &fileName, QByteArray *bytes, QString *error)
+{
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArray("png") : suffix);
+    if (!writer.write(image)) {
+        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
+        return false;
+    }
+    return true;
+}
 
 // Images encoded in memory first and then put in place together, so that a
 // failure on the way leaves every target (and its folder) as it was.
@@ -33,17 +52,14 @@ class PendingImages
 public:
     bool add(const QString &fileName, const QImage &image, QString *error)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-        QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArray("png") : suffix);
-        if (!writer.write(image)) {
-            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
+        QByteArray bytes;
+        if (!encodeImage(image, fileName, &bytes, error))
             return false;
-        }
-        m_images.append({fileName, buffer.data()});
+        m_images.append({fileName, bytes});
         return true;
     }
+
+    qsizetype size() const { return m_images.size(); }
 
     bool write(QString *error) const
     {
@@ -68,6 +84,36 @@ private:
     QList<std::pair<QString, QByteArray>> m_images;
 };
 
+// One line on a terminal that counts the entries rendered so far; nothing
+// anywhere else, so that logs and pipes get no control characters.
+class RenderProgress
+{
+public:
+    RenderProgress(QTextStream &err, bool shown, qsizetype total)
+        : m_err(err)
+        , m_shown(shown)
+        , m_total(total)
+    {
+    }
+
+    void step(qsizetype done, const QString &key)
+    {
+        if (m_shown)
+            m_err << "\rRendering " << done << '/' << m_total << ": " << key << "\x1b[K" << Qt::flush;
+    }
+
+    void finish()
+    {
+        if (m_shown)
+            m_err << "\r\x1b[K" << Qt::flush;
+    }
+
+private:
+    QTextStream &m_err;
+    bool m_shown;
+    qsizetype m_total;
+};
+
 } // namespace
 
 QString RenderCommand::summary() const
@@ -77,8 +123,8 @@ QString RenderCommand::summary() const
 
 QString RenderCommand::usage() const
 {
-    return QStringLiteral("SKIN (--screen KEY -o FILE.png | --all DIR) [--set off|down] [--clock YYYY-MM-DDTHH:MM] "
-                          "[--menu] [--icons]");
+    return QStringLiteral("SKIN (--screen KEY -o FILE.png | --all DIR [--keep-going]) [--set off|down] "
+                          "[--clock YYYY-MM-DDTHH:MM] [--menu] [--icons]");
 }
 
 QString RenderCommand::description() const
@@ -86,13 +132,14 @@ QString RenderCommand::description() const
     return QStringLiteral(
         "Draws the background, frames, captions, icons and menu strip as the editor's work area does,\n"
         "with the default object filters unless --menu or --icons are given, at the size of the\n"
-        "background image. Nothing is written unless every image could be made.");
+        "background image. Nothing is written unless every image could be made, or with\n"
+        "--keep-going, every image that could be made. --all shows its progress on a terminal.");
 }
 
 QList<QCommandLineOption> RenderCommand::options() const
 {
-    return {ScreenOptions::screen, kOutputOption,       kAllOption, ScreenOptions::imageSet,
-            ScreenOptions::clock,  ScreenOptions::menu, ScreenOptions::icons};
+    return {ScreenOptions::screen, kOutputOption,        kAllOption,          kKeepGoingOption,
+            ScreenOptions::imageSet, ScreenOptions::clock, ScreenOptions::menu, ScreenOptions::icons};
 }
 
 int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
@@ -102,11 +149,16 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         io.err << "fennick-skin render: give either --screen KEY -o FILE.png or --all DIR\n";
         return ExitUsage;
     }
+    const bool keepGoing = parser.isSet(kKeepGoingOption);
+    if (keepGoing && !all) {
+        io.err << "fennick-skin render: --keep-going goes with --all\n";
+        return ExitUsage;
+    }
     SkinInput skin;
     QString error;
     if (!skin.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin render: " << error << '\n';
-        return ExitFailed;
+        return ExitUsage;
     }
     HeadlessEditor editor(skin.document(), skin.file(), skin.folder(), ScreenOptions::filters(parser));
     QVector<CatalogueEntry> entries;
@@ -124,9 +176,14 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     }
 
     const QString folder = parser.value(kAllOption);
+    const QString output = parser.value(kOutputOption);
+    const bool toStandardOutput = !all && output == QLatin1String("-");
     PendingImages pending;
     QStringList failures;
-    for (const CatalogueEntry &entry : entries) {
+    RenderProgress progress(io.err, all && io.errIsTerminal, entries.size());
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const CatalogueEntry &entry = entries[index];
+        progress.step(index + 1, entry.key);
         try {
             editor.show(entry);
         } catch (const SkinError &failure) {
@@ -139,20 +196,39 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
                                 .arg(skin.file(), entry.key, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile));
             continue;
         }
-        const QString target =
-            all ? QDir(folder).filePath(entry.key + QStringLiteral(".png")) : parser.value(kOutputOption);
+        if (toStandardOutput) {
+            QByteArray bytes;
+            if (!encodeImage(image, QStringLiteral("standard output"), &bytes, &error))
+                failures.append(error);
+            else if (!io.writeOut(bytes))
+                failures.append(QStringLiteral("Cannot write to standard output"));
+            continue;
+        }
+        const QString target = all ? QDir(folder).filePath(entry.key + QStringLiteral(".png")) : output;
         if (!pending.add(target, image, &error))
             failures.append(error);
     }
-    if (failures.isEmpty() && all && !QDir().mkpath(folder))
-        failures.append(QStringLiteral("Cannot create the folder %1").arg(folder));
-    if (!failures.isEmpty() || !pending.write(&error)) {
-        for (const QString &failure : failures.isEmpty() ? QStringList{error} : failures)
-            io.err << "fennick-skin render: " << failure << '\n';
-        io.err << "fennick-skin render: nothing written\n";
-        return ExitFailed;
+    progress.finish();
+
+    bool written = false;
+    if ((failures.isEmpty() || keepGoing) && pending.size() > 0) {
+        if (all && !QDir().mkpath(folder))
+            failures.append(QStringLiteral("Cannot create the folder %1").arg(folder));
+        else if (!(written = pending.write(&error)))
+            failures.append(error);
     }
-    io.out << "Rendered " << entries.size() << (entries.size() == 1 ? " image" : " images") << " of " << skin.file()
-           << " to " << (all ? folder : parser.value(kOutputOption)) << '\n';
-    return ExitOk;
+    for (const QString &failure : failures)
+        io.err << "fennick-skin render: " << failure << '\n';
+    if (failures.isEmpty()) {
+        if (!toStandardOutput)
+            io.out << "Rendered " << entries.size() << (entries.size() == 1 ? " image" : " images") << " of "
+                   << skin.file() << " to " << (all ? folder : output) << '\n';
+        return ExitOk;
+    }
+    if (written)
+        io.err << "fennick-skin render: " << pending.size() << " of " << entries.size() << " images written to "
+               << folder << '\n';
+    else
+        io.err << "fennick-skin render: nothing written\n";
+    return ExitFailed;
 }

@@ -92,10 +92,10 @@ int SetAllCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
 
     SkinInput skin;
     QString section;
-    if (!skin.open(args[0], &error)
+    if (!skin.openForChange(args[0], &error)
         || (parser.isSet(kSectionOption) && !skin.sectionPath(parser.value(kSectionOption), &section, &error))) {
         io.err << "fennick-skin set-all: " << error << '\n';
-        return ExitFailed;
+        return ExitUsage;
     }
     const pugi::xml_node start = section.isEmpty() ? skin.document().root() : FindElement(skin.document(), section);
     const QByteArray before = skin.document().toBytes();

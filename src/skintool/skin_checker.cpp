@@ -50,7 +50,8 @@ void parseAs(ValueKind kind, const QString &text)
     }
 }
 
-void checkValues(pugi::xml_node node, const QString &path, QStringList &problems)
+// Malformed values below `node` of the skin `file`.
+void checkValues(pugi::xml_node node, const QString &path, const QString &file, QList<SkinProblem> &problems)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
@@ -58,7 +59,7 @@ void checkValues(pugi::xml_node node, const QString &path, QStringList &problems
         const QString name = QString::fromUtf8(child.name());
         const QString childPath = path.isEmpty() ? name : path + QLatin1Char('_') + name;
         if (!IsTextElement(child)) {
-            checkValues(child, childPath, problems);
+            checkValues(child, childPath, file, problems);
             continue;
         }
         const ValueKind *kind = valueKindOf(name);
@@ -72,7 +73,7 @@ void checkValues(pugi::xml_node node, const QString &path, QStringList &problems
             const QString message = error.message().contains(text)
                                         ? error.message()
                                         : QStringLiteral("'%1': %2").arg(text, error.message());
-            problems.append(QStringLiteral("%1: %2").arg(childPath, message));
+            problems.append({SkinProblem::Severity::Error, childPath, file, QStringLiteral("%1: %2").arg(childPath, message)});
         }
     }
 }
@@ -101,26 +102,36 @@ QString SkinChecker::imagePath(const CatalogueEntry &entry) const
     return ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile;
 }
 
-QStringList SkinChecker::problems()
+SkinProblem SkinChecker::skinProblem(SkinProblem::Severity severity, const QString &path, const QString &message) const
 {
-    const QStringList values = valueProblems();
+    return {severity, path, m_file, message};
+}
+
+QList<SkinProblem> SkinChecker::problems()
+{
+    const QList<SkinProblem> values = valueProblems();
     return imageProblems() + values + sizeProblems() + positionProblems(values);
 }
 
-QStringList SkinChecker::imageProblems() const
+QList<SkinProblem> SkinChecker::imageProblems() const
 {
-    QStringList problems;
+    QList<SkinProblem> problems;
     QSet<QString> seen;
-    const auto checkImage = [&](const QString &relative, const QString &use, bool required) {
+    // `section` is the element path of the screen the image belongs to, if any.
+    const auto checkImage = [&](const QString &relative, const QString &use, const QString &section, bool required) {
         if (seen.contains(relative))
             return;
         seen.insert(relative);
         const ResolvedAsset asset = AssetResolver::resolve(m_folder, relative);
+        const QDir folder(m_folder);
         if (!asset.found() && required)
-            problems.append(QStringLiteral("%1: missing (%2)").arg(relative, use));
+            problems.append({SkinProblem::Severity::Error, section,
+                             folder.filePath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'))),
+                             QStringLiteral("%1: missing (%2)").arg(relative, use)});
         else if (asset.found() && !asset.exact)
-            problems.append(QStringLiteral("%1: found only as %2 (%3)")
-                                .arg(relative, QDir(m_folder).relativeFilePath(asset.path), use));
+            problems.append({SkinProblem::Severity::Warning, section, asset.path,
+                             QStringLiteral("%1: found only as %2 (%3)")
+                                 .arg(relative, folder.relativeFilePath(asset.path), use)});
     };
 
     ScreenCatalogue catalogue;
@@ -128,33 +139,34 @@ QStringList SkinChecker::imageProblems() const
         catalogue.setImageSet(set);
         const QString setName = set == ImageSet::Off ? QStringLiteral("normal") : QStringLiteral("pressed");
         for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs())
-            checkImage(imagePath(entry), QStringLiteral("%1 image of %2").arg(setName, describe(entry)), true);
+            checkImage(imagePath(entry), QStringLiteral("%1 image of %2").arg(setName, describe(entry)), entry.path,
+                       true);
         // The catalogue spells the screens folder two ways ("Screens\" and
         // "\screens\"); a skin can match only one, so the menu image is
         // checked in the spelling of the backgrounds beside it.
         for (const QString &file : catalogue.menuImageFiles())
             checkImage(ScreenCatalogue::screenFolder() + file, setName + QStringLiteral(" image of the menu strip"),
-                       true);
+                       QString(), true);
     }
     // Logo, phone pictures and button icons are only previewed; the editor
     // shows none when they are absent.
     for (const QString &file : catalogue.logoImageFiles())
-        checkImage(file, QStringLiteral("logo"), false);
+        checkImage(file, QStringLiteral("logo"), QString(), false);
     for (const QString &file : catalogue.phoneIconFiles() + catalogue.buttonIconFiles())
-        checkImage(file, QStringLiteral("preview icon"), false);
+        checkImage(file, QStringLiteral("preview icon"), QString(), false);
     return problems;
 }
 
-QStringList SkinChecker::valueProblems() const
+QList<SkinProblem> SkinChecker::valueProblems() const
 {
-    QStringList problems;
-    checkValues(m_document.root(), QString(), problems);
+    QList<SkinProblem> problems;
+    checkValues(m_document.root(), QString(), m_file, problems);
     return problems;
 }
 
-QStringList SkinChecker::sizeProblems()
+QList<SkinProblem> SkinChecker::sizeProblems()
 {
-    QStringList problems;
+    QList<SkinProblem> problems;
     QSet<QString> missingSections;
     for (const CatalogueEntry &entry : entries()) {
         if (!ScreenCatalogue::sizeCheckedOn(entry.key))
@@ -165,14 +177,17 @@ QStringList SkinChecker::sizeProblems()
         QImageReader reader(file);
         const QSize size = reader.size();
         if (!size.isValid()) {
-            problems.append(QStringLiteral("%1: cannot be read: %2 (%3)")
-                                .arg(imagePath(entry), reader.errorString(), describe(entry)));
+            problems.append({SkinProblem::Severity::Error, entry.path, file,
+                             QStringLiteral("%1: cannot be read: %2 (%3)")
+                                 .arg(imagePath(entry), reader.errorString(), describe(entry))});
             continue;
         }
         const pugi::xml_node section = FindElement(m_document, entry.path);
         if (!section.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; })) {
             if (!missingSections.contains(entry.path))
-                problems.append(QStringLiteral("%1: the section is missing or empty (%2)").arg(entry.path, describe(entry)));
+                problems.append(skinProblem(
+                    SkinProblem::Severity::Error, entry.path,
+                    QStringLiteral("%1: the section is missing or empty (%2)").arg(entry.path, describe(entry))));
             missingSections.insert(entry.path);
             continue;
         }
@@ -185,19 +200,23 @@ QStringList SkinChecker::sizeProblems()
         } sides[] = {{"WIDTH", size.width(), "wide"}, {"HEIGHT", size.height(), "high"}};
         for (const auto &side : sides) {
             const QString stored = ElementText(section.child(side.name));
-            if (stored != QString::number(side.pixels))
-                problems.append(QStringLiteral("%1_%2 is \"%3\" but %4 is %5 pixels %6 (%7)")
-                                    .arg(entry.path, QString::fromLatin1(side.name), stored, imagePath(entry))
-                                    .arg(side.pixels)
-                                    .arg(QString::fromLatin1(side.what), describe(entry)));
+            if (stored == QString::number(side.pixels))
+                continue;
+            const QString path = entry.path + QLatin1Char('_') + QString::fromLatin1(side.name);
+            problems.append(skinProblem(SkinProblem::Severity::Warning, path,
+                                        QStringLiteral("%1 is \"%2\" but %3 is %4 pixels %5 (%6)")
+                                            .arg(path, stored, imagePath(entry))
+                                            .arg(side.pixels)
+                                            .arg(QString::fromLatin1(side.what), describe(entry))));
         }
     }
     return problems;
 }
 
-QStringList SkinChecker::positionProblems(const QStringList &valueProblems) const
+QList<SkinProblem> SkinChecker::positionProblems(const QList<SkinProblem> &valueProblems) const
 {
-    QStringList problems;
+    QList<SkinProblem> problems;
+    QSet<QString> reported;
     HeadlessEditor editor(m_document, m_file, m_folder);
     for (const CatalogueEntry &entry : entries()) {
         try {
@@ -209,10 +228,11 @@ QStringList SkinChecker::positionProblems(const QStringList &valueProblems) cons
             const qsizetype colon = message.indexOf(QStringLiteral(": "));
             const QString object = message.left(colon) + QLatin1Char('_');
             const QString suffix = message.mid(colon);
-            if (std::none_of(valueProblems.cbegin(), valueProblems.cend(), [&](const QString &problem) {
-                    return problem.startsWith(object) && problem.endsWith(suffix);
+            if (std::none_of(valueProblems.cbegin(), valueProblems.cend(), [&](const SkinProblem &problem) {
+                    return problem.message.startsWith(object) && problem.message.endsWith(suffix);
                 }))
-                problems.append(QStringLiteral("%1 stops loading: %2").arg(describe(entry), message));
+                problems.append(skinProblem(SkinProblem::Severity::Error, entry.path,
+                                            QStringLiteral("%1 stops loading: %2").arg(describe(entry), message)));
             continue;
         }
         const QSize image = editor.session().shown.picture.size();
@@ -225,7 +245,7 @@ QStringList SkinChecker::positionProblems(const QStringList &valueProblems) cons
                 continue;
             const bool apart = box.x() >= image.width() || box.y() >= image.height() || box.right() < 0
                                || box.bottom() < 0;
-            const QString problem = QStringLiteral("%1: %2 (%3, %4) at %5,%6 size %7x%8 %9 the %10x%11 image")
+            const QString message = QStringLiteral("%1: %2 (%3, %4) at %5,%6 size %7x%8 %9 the %10x%11 image")
                                         .arg(describe(entry), object.name, object.className, object.path)
                                         .arg(box.x())
                                         .arg(box.y())
@@ -234,8 +254,9 @@ QStringList SkinChecker::positionProblems(const QStringList &valueProblems) cons
                                         .arg(apart ? QStringLiteral("lies outside") : QStringLiteral("reaches past the edge of"))
                                         .arg(image.width())
                                         .arg(image.height());
-            if (!problems.contains(problem))
-                problems.append(problem);
+            if (!reported.contains(message))
+                problems.append(skinProblem(SkinProblem::Severity::Warning, object.path, message));
+            reported.insert(message);
         }
     }
     return problems;

@@ -2,9 +2,10 @@
 
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
+#include "skintool/skin_problem.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // Finds what would trouble the editor or Torvane in a skin, without changing
 // it: catalogue images that are missing or spelled differently on disk,
@@ -16,21 +17,23 @@ class SkinChecker
 public:
     SkinChecker(const SkinDocument &document, const QString &skinFile, const QString &skinFolder);
 
-    // Every problem, one line each, in the order of the passes below.
-    QStringList problems();
+    // Every problem, in the order of the passes below.
+    QList<SkinProblem> problems();
 
-    QStringList imageProblems() const;
-    QStringList valueProblems() const;
-    QStringList sizeProblems();
+    QList<SkinProblem> imageProblems() const;
+    QList<SkinProblem> valueProblems() const;
+    QList<SkinProblem> sizeProblems();
     // Shows every entry as the editor does and reports the objects that do
     // not lie inside the background image, and entries that stop loading
     // for a reason not reported among the values.
-    QStringList positionProblems(const QStringList &valueProblems) const;
+    QList<SkinProblem> positionProblems(const QList<SkinProblem> &valueProblems) const;
 
 private:
     // The catalogue entries, screens then dialogs.
     QVector<CatalogueEntry> entries() const;
     QString imagePath(const CatalogueEntry &entry) const;
+    // A problem of the skin file itself.
+    SkinProblem skinProblem(SkinProblem::Severity severity, const QString &path, const QString &message) const;
 
     SkinDocument m_document;
     QString m_file;

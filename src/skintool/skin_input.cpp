@@ -3,31 +3,71 @@
 #include "document/asset_resolver.h"
 #include "document/element_path.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+// The skin.xml that `argument` names: the file itself or the one in the
+// folder. Empty, with `error` set, when there is none.
+QString locateSkinFile(const QString &argument, QString *error)
+{
+    const QFileInfo given(argument);
+    if (given.isDir()) {
+        const QString file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
+        if (file.isEmpty())
+            *error = QStringLiteral("%1: the folder holds no skin.xml").arg(argument);
+        return file;
+    }
+    if (!given.exists()) {
+        *error = QStringLiteral("%1: no such file or folder").arg(argument);
+        return {};
+    }
+    return argument;
+}
+
+} // namespace
+
+QByteArray SkinInput::readStandardInput()
+{
+    QFile input;
+    return input.open(stdin, QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+}
 
 bool SkinInput::open(const QString &argument, QString *error)
 {
-    const QFileInfo given(argument);
-    QString file = argument;
-    if (given.isDir()) {
-        file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
-        if (file.isEmpty()) {
-            *error = QStringLiteral("%1: the folder holds no skin.xml").arg(argument);
+    QString file;
+    QString folder;
+    if (argument == standardInput()) {
+        file = standardInputName();
+        folder = QDir::currentPath();
+        if (!m_document.loadFromText(readStandardInput(), error, file))
             return false;
-        }
-    } else if (!given.exists()) {
-        *error = QStringLiteral("%1: no such file or folder").arg(argument);
-        return false;
+    } else {
+        file = locateSkinFile(argument, error);
+        if (file.isEmpty() || !m_document.load(file, error))
+            return false;
+        folder = QFileInfo(file).absolutePath();
     }
-    if (!m_document.load(file, error))
-        return false;
     if (!m_document.root()) {
         *error = QStringLiteral("%1: the document has no root element").arg(file);
         return false;
     }
     m_file = file;
-    m_folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+    m_folder = folder + QLatin1Char('/');
     return true;
+}
+
+bool SkinInput::openForChange(const QString &argument, QString *error)
+{
+    if (argument == standardInput()) {
+        *error = QStringLiteral("a skin read from standard input cannot be saved: name its file or folder");
+        return false;
+    }
+    return open(argument, error);
 }
 
 bool SkinInput::hasElement(const QString &path) const

@@ -5,14 +5,24 @@
 
 #include <QString>
 
-// The skin a command works on, named on the command line by its skin.xml or
-// by the folder that holds it.
+// The skin a command works on, named on the command line by its skin.xml, by
+// the folder that holds it, or by "-" for a skin.xml on standard input whose
+// images lie in the current folder.
 class SkinInput
 {
 public:
+    // The argument that names standard input, and the file name messages
+    // give it.
+    static QString standardInput() { return QStringLiteral("-"); }
+    static QString standardInputName() { return QStringLiteral("<stdin>"); }
+    // Everything on standard input.
+    static QByteArray readStandardInput();
+
     // Finds and parses the skin. On failure `error` names the file and the
     // problem.
     bool open(const QString &argument, QString *error);
+    // open() for a command that saves the skin, which refuses standard input.
+    bool openForChange(const QString &argument, QString *error);
 
     QString file() const { return m_file; }
     // The skin's folder, ending in "/".

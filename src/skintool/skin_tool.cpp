@@ -26,6 +26,8 @@ QString optionSynopsis(const QCommandLineOption &option)
     return text;
 }
 
+const QCommandLineOption kVersionOption(QStringLiteral("version"), QStringLiteral("Show the version."));
+
 bool isHelpWord(const QString &word)
 {
     return word == QLatin1String("-h") || word == QLatin1String("--help") || word == QLatin1String("help");
@@ -45,6 +47,11 @@ SkinTool::SkinTool()
 
 SkinTool::~SkinTool() = default;
 
+QString SkinTool::version()
+{
+    return QStringLiteral(FENNICK_VERSION);
+}
+
 const SkinToolCommand *SkinTool::command(const QString &name) const
 {
     for (const auto &candidate : m_commands)
@@ -62,7 +69,14 @@ QString SkinTool::toolHelp() const
          << "SKIN is a skin.xml file or the folder that holds it.\n\nCommands:\n";
     for (const auto &command : m_commands)
         help << "  " << command->name().leftJustified(18) << command->summary() << '\n';
-    help << "\nRun \"" << programName() << " COMMAND --help\" for a command's arguments.\n";
+    help << "\nOptions:\n";
+    for (const QCommandLineOption &option : {kHelpOption, kVersionOption})
+        help << "  " << optionSynopsis(option).leftJustified(18) << option.description() << '\n';
+    help << "\nSKIN is \"-\" to read skin.xml from standard input (its images are then looked up in the\n"
+         << "current folder) for every command that does not save the skin.\n"
+         << "\nExit status, the same for every command: 0 success; 1 check found problems, or the\n"
+         << "command could not do its work; 2 a usage mistake, or input that cannot be read.\n"
+         << "\nRun \"" << programName() << " COMMAND --help\" for a command's arguments.\n";
     return text;
 }
 
@@ -91,6 +105,10 @@ int SkinTool::run(const QStringList &commandLine, ToolOutput &io) const
     }
     if (isHelpWord(words.first())) {
         io.out << toolHelp();
+        return ExitOk;
+    }
+    if (words.first() == QLatin1String("--") + kVersionOption.names().constFirst()) {
+        io.out << programName() << ' ' << version() << '\n';
         return ExitOk;
     }
     const SkinToolCommand *chosen = command(words.first());

@@ -18,6 +18,7 @@ public:
     int run(const QStringList &commandLine, ToolOutput &io) const;
 
     static QString programName() { return QStringLiteral("fennick-skin"); }
+    static QString version();
 
 private:
     const SkinToolCommand *command(const QString &name) const;

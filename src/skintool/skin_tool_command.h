@@ -1,22 +1,41 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 class QCommandLineParser;
-class QTextStream;
 
-// Where a command writes: its results to `out`, failures to `err`.
+// Where a command writes: its results to `out`, failures and progress to
+// `err`.
 struct ToolOutput
 {
     QTextStream &out;
     QTextStream &err;
+    // True when `err` is a terminal, where a person watches progress; logs
+    // and pipes get none.
+    bool errIsTerminal = false;
+
+    // Writes bytes (an image, a template) where `out` writes, after the text
+    // written so far. False when `out` has no device or the write fails.
+    bool writeOut(const QByteArray &bytes)
+    {
+        out.flush();
+        QIODevice *device = out.device();
+        return device && device->write(bytes) == bytes.size();
+    }
 };
 
-// Exit codes shared by every command.
-enum ExitCode { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+// Exit codes shared by every command: a failure of the same kind gives the
+// same code whatever the command.
+enum ExitCode {
+    ExitOk = 0,
+    ExitFailed = 1, // check found problems, or the command could not do its work
+    ExitUsage = 2,  // a usage mistake, or input that cannot be read
+};
 
 // One command of fennick-skin ("check", "set-all", ...). A command names its
 // positional arguments and options; the tool parses the command line, prints

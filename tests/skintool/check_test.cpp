@@ -5,6 +5,8 @@
 #include "document/element_path.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -85,6 +87,66 @@ TEST(Check, ReportsEachProblemOnItsOwnLineAndNeverWritesTheSkin)
         EXPECT_EQ(run.out, QString(c.line) + "\n" + skin.skinFile() + ": 1 problem\n") << c.what;
         EXPECT_EQ(skin.fileBytes(), before) << c.what;
     }
+}
+
+TEST(Check, JsonGivesEachProblemItsSeverityElementPathAndFile)
+{
+    SkinFixture skin;
+    QFile::remove(skin.folder() + "Screens/radio_off.png");
+    QFile::rename(skin.folder() + "Dialogs/exit_off.png", skin.folder() + "Dialogs/Exit_Off.PNG");
+    skin.writeImage("logo.png");
+    skin.set("SCREENS_MAIN_BUTTONS_BUTTON1_X", "1O");
+    skin.set("DIALOGS_OSK_WIDTH", "81");
+    skin.set("SCREENS_MIXERMAIN_SLIDERS_SLIDER1_X", "1");
+    FindElement(skin.document(), "SCREENS_MIXERMAIN_MIXERSPACE");
+    PlaceExitButton(skin, 5, 60, 10, 10);
+    skin.write();
+    const QString file = skin.skinFile();
+    const struct
+    {
+        const char *severity;
+        const char *path; // nullptr: JSON null
+        QString file;
+        const char *message;
+    } expected[] = {
+        {"error", "SCREENS_RADIO", skin.folder() + "Screens/radio_off.png",
+         "Screens\\radio_off.png: missing (normal image of Screen_8 \"Radio\")"},
+        {"warning", "DIALOGS_EXIT", skin.folder() + "Dialogs/Exit_Off.PNG",
+         "Dialogs\\exit_off.png: found only as Dialogs/Exit_Off.PNG (normal image of Dialog_4 \"Exit Dialog\")"},
+        {"warning", nullptr, skin.folder() + "logo.png", "Logo.Png: found only as logo.png (logo)"},
+        {"error", "SCREENS_MAIN_BUTTONS_BUTTON1_X", file,
+         "SCREENS_MAIN_BUTTONS_BUTTON1_X: '1O' is not a valid integer value"},
+        {"warning", "DIALOGS_OSK_WIDTH", file,
+         "DIALOGS_OSK_WIDTH is \"81\" but Dialogs\\osk_off.png is 80 pixels wide (Dialog_15 \"OSK (Keyboard)\")"},
+        {"error", "SCREENS_MIXERMAIN", file, "Screen_5 \"Mixer\" stops loading: '' is not a valid integer value"},
+        {"warning", "DIALOGS_EXIT_BUTTONS_YES", file,
+         "Dialog_4 \"Exit Dialog\": Button_1 (TCSButton, DIALOGS_EXIT_BUTTONS_YES) at 5,60 size 10x10 lies "
+         "outside the 80x48 image"},
+    };
+
+    const ToolRun run = RunTool({"check", skin.folder(), "--format", "json"});
+    EXPECT_EQ(run.code, 1) << run.err;
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), std::size(expected)) << run.out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QJsonParseError error;
+        const QJsonObject problem = QJsonDocument::fromJson(lines[i].toUtf8(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i];
+        const auto &e = expected[i];
+        EXPECT_EQ(problem.keys(), QStringList({"file", "message", "path", "severity"})) << lines[i];
+        EXPECT_EQ(problem["severity"].toString(), e.severity) << lines[i];
+        if (e.path)
+            EXPECT_EQ(problem["path"].toString(), e.path) << lines[i];
+        else
+            EXPECT_TRUE(problem["path"].isNull()) << lines[i];
+        EXPECT_EQ(problem["file"].toString(), e.file) << lines[i];
+        EXPECT_EQ(problem["message"].toString(), e.message) << lines[i];
+    }
+
+    SkinFixture clean;
+    const ToolRun none = RunTool({"check", clean.folder(), "--format", "json"});
+    EXPECT_EQ(none.code, 0);
+    EXPECT_TRUE(none.out.isEmpty()) << none.out;
 }
 
 TEST(Check, FullSizeRouteGuidanceImagesAreNotComparedWithTheirSection)

@@ -102,6 +102,45 @@ TEST(Render, AllWritesOneImagePerCatalogueEntry)
     EXPECT_TRUE(written.contains("Screen_0.png") && written.contains("Screen_24.png") && written.contains("Dialog_22.png"));
 }
 
+TEST(Render, KeepGoingWritesWhatItCanAndStillFails)
+{
+    SkinFixture skin;
+    QFile::remove(skin.folder() + "Dialogs/yesno_off.png");
+    QFile::remove(skin.folder() + "Screens/radio_off.png");
+    const QString folder = skin.folder() + "shots";
+    const ToolRun run = RunTool({"render", skin.skinFile(), "--all", folder, "--keep-going"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out;
+    EXPECT_EQ(run.err, "fennick-skin render: " + skin.skinFile()
+                           + ": Screen_8 has no background image: Screens\\radio_off.png not found\n"
+                             "fennick-skin render: " + skin.skinFile()
+                           + ": Dialog_22 has no background image: Dialogs\\yesno_off.png not found\n"
+                             "fennick-skin render: 46 of 48 images written to " + folder + "\n");
+    const QStringList written = QDir(folder).entryList(QDir::Files);
+    EXPECT_EQ(written.size(), 46);
+    EXPECT_FALSE(written.contains("Screen_8.png") || written.contains("Dialog_22.png"));
+
+    const ToolRun single = RunTool({"render", skin.skinFile(), "--screen", "Dialog_4", "-o", folder + "/x.png", "--keep-going"});
+    EXPECT_EQ(single.code, 2);
+    EXPECT_TRUE(single.err.contains("--keep-going goes with --all")) << single.err;
+}
+
+TEST(Render, AllShowsProgressOnlyOnATerminal)
+{
+    SkinFixture skin;
+    for (const bool terminal : {false, true}) {
+        const ToolRun run = RunTool({"render", skin.skinFile(), "--all", skin.folder() + "shots"}, terminal);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_TRUE(run.out.startsWith("Rendered 48 images")) << run.out;
+        if (!terminal) {
+            EXPECT_TRUE(run.err.isEmpty()) << run.err;
+            continue;
+        }
+        EXPECT_TRUE(run.err.startsWith("\rRendering 1/48: Screen_0\x1b[K\rRendering 2/48: Screen_1\x1b[K")) << run.err;
+        EXPECT_TRUE(run.err.endsWith("\rRendering 48/48: Dialog_22\x1b[K\r\x1b[K")) << run.err;
+    }
+}
+
 TEST(Render, AFailureWritesNothing)
 {
     SkinFixture skin;

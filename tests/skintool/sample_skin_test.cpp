@@ -2,6 +2,8 @@
 
 #include "document/element_path.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,6 +50,14 @@ TEST_F(SampleSkin, CheckFindsOnlyTheSectionsKeptOutOfStepOnPurpose)
     const QRegularExpression sizeLine("^[A-Z_]+_(WIDTH|HEIGHT) is \"\\d*\" but ");
     for (const QString &line : lines.mid(0, lines.size() - 1))
         EXPECT_TRUE(sizeLine.match(line).hasMatch()) << line;
+
+    // The README calls them warnings: the sample shows as it means to.
+    const ToolRun json = RunTool({"check", skinFile, "--format", "json"});
+    for (const QString &line : json.out.split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject problem = QJsonDocument::fromJson(line.toUtf8()).object();
+        EXPECT_EQ(problem["severity"].toString(), "warning") << line;
+        EXPECT_TRUE(QRegularExpression("_(WIDTH|HEIGHT)$").match(problem["path"].toString()).hasMatch()) << line;
+    }
     EXPECT_EQ(FileBytes(skinFile), before);
 }
 

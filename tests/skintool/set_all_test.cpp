@@ -100,7 +100,7 @@ TEST_F(SetAll, RefusedNamesValuesAndSectionsLeaveTheSkinAsItWas)
     };
     for (const auto &c : cases) {
         const ToolRun run = RunTool(QStringList{"set-all", skin.skinFile()} + c.arguments);
-        EXPECT_NE(run.code, 0) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.code, 2) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err;
         EXPECT_EQ(skin.fileBytes(), before) << c.arguments.join(' ').toStdString();
     }
@@ -110,7 +110,7 @@ TEST(SetAllInput, AMissingOrMalformedSkinIsNamedInTheError)
 {
     SkinFixture skin;
     const ToolRun missing = RunTool({"set-all", skin.folder() + "nowhere.xml", "FONTSIZE", "9"});
-    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.code, 2);
     EXPECT_TRUE(missing.err.contains("nowhere.xml: no such file or folder")) << missing.err;
 
     QFile file(skin.skinFile());
@@ -118,7 +118,7 @@ TEST(SetAllInput, AMissingOrMalformedSkinIsNamedInTheError)
     file.write("<SKIN><SCREENS></SKIN>");
     file.close();
     const ToolRun malformed = RunTool({"set-all", skin.folder(), "FONTSIZE", "9"});
-    EXPECT_EQ(malformed.code, 1);
+    EXPECT_EQ(malformed.code, 2);
     EXPECT_TRUE(malformed.err.contains(skin.skinFile() + ", line 1:")) << malformed.err;
     EXPECT_EQ(skin.fileBytes(), QByteArray("<SKIN><SCREENS></SKIN>"));
 }

@@ -4,22 +4,43 @@
 #include "document/screen_catalogue.h"
 #include "skintool/skin_tool.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTextStream>
 
-ToolRun RunTool(const QStringList &arguments)
+ToolRun RunTool(const QStringList &arguments, bool errIsTerminal)
 {
     ToolRun run;
-    QTextStream out(&run.out);
+    QBuffer outBuffer(&run.outBytes);
+    outBuffer.open(QIODevice::WriteOnly);
+    QTextStream out(&outBuffer);
     QTextStream err(&run.err);
-    ToolOutput io{out, err};
+    ToolOutput io{out, err, errIsTerminal};
     run.code = SkinTool().run(QStringList{SkinTool::programName()} + arguments, io);
     out.flush();
     err.flush();
+    run.out = QString::fromUtf8(run.outBytes);
+    return run;
+}
+
+ProgramRun RunProgram(const QStringList &arguments, const QByteArray &input, const QString &workingFolder)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(workingFolder);
+    tool.start(FENNICK_SKIN_EXECUTABLE, arguments);
+    tool.write(input);
+    tool.closeWriteChannel();
+    ProgramRun run;
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.code = tool.exitCode();
+    run.out = tool.readAllStandardOutput();
+    run.err = QString::fromUtf8(tool.readAllStandardError());
     return run;
 }
 

@@ -20,11 +20,26 @@ struct ToolRun
 {
     int code = -1;
     QString out;
+    QByteArray outBytes; // standard output as written, for images and templates
     QString err;
 };
 
-// Runs fennick-skin in-process with `arguments` after the program name.
-ToolRun RunTool(const QStringList &arguments);
+// Runs fennick-skin in-process with `arguments` after the program name;
+// `errIsTerminal` makes it behave as if standard error were a terminal.
+ToolRun RunTool(const QStringList &arguments, bool errIsTerminal = false);
+
+// What one run of the real fennick-skin program printed and returned.
+struct ProgramRun
+{
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the fennick-skin program with `input` on its standard input, in
+// `workingFolder` when one is given.
+ProgramRun RunProgram(const QStringList &arguments, const QByteArray &input = {},
+                      const QString &workingFolder = {});
 
 // A small skin with nothing wrong in it, in a temporary folder: every
 // catalogue image of both sets, each kImageSize, and every section of the

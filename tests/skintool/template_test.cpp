@@ -65,21 +65,22 @@ TEST(Templates, FailuresLeaveEveryFileAsItWas)
     {
         QByteArray templateText; // empty: no template file at all
         QStringList arguments;
+        int code;
         const char *message;
     } cases[] = {
-        {"SCREENS_MAIN\r\n<MAIN><X>1</MAIN>\r\n", {"import-template", skin.skinFile(), bad}, "bad.xlt is not a template: line 2"},
-        {"\r\n<MAIN/>\r\n", {"import-template", skin.skinFile(), bad}, "line 1 is empty"},
-        {"SCREENS_MAIN\r\n", {"import-template", skin.skinFile(), bad}, "needs an element path"},
-        {{}, {"import-template", skin.skinFile(), skin.folder() + "none.xlt"}, "Cannot open"},
-        {{}, {"export-template", skin.skinFile(), "SCREENS_NOPE", "-o", bad}, "no section \"SCREENS_NOPE\""},
-        {{}, {"export-template", skin.skinFile(), "Screen_0", "-o", skin.folder() + "no/such/dir/x.xlt"}, "Cannot write"},
+        {"SCREENS_MAIN\r\n<MAIN><X>1</MAIN>\r\n", {"import-template", skin.skinFile(), bad}, 2, "bad.xlt is not a template: line 2"},
+        {"\r\n<MAIN/>\r\n", {"import-template", skin.skinFile(), bad}, 2, "line 1 is empty"},
+        {"SCREENS_MAIN\r\n", {"import-template", skin.skinFile(), bad}, 2, "needs an element path"},
+        {{}, {"import-template", skin.skinFile(), skin.folder() + "none.xlt"}, 2, "Cannot open"},
+        {{}, {"export-template", skin.skinFile(), "SCREENS_NOPE", "-o", bad}, 2, "no section \"SCREENS_NOPE\""},
+        {{}, {"export-template", skin.skinFile(), "Screen_0", "-o", skin.folder() + "no/such/dir/x.xlt"}, 1, "Cannot write"},
     };
     for (const auto &c : cases) {
         QFile::remove(bad);
         if (!c.templateText.isEmpty())
             WriteFile(bad, c.templateText);
         const ToolRun run = RunTool(c.arguments);
-        EXPECT_EQ(run.code, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.code, c.code) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err;
         EXPECT_EQ(skin.fileBytes(), before);
         EXPECT_EQ(FileBytes(bad), c.templateText);
