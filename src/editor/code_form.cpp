@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QUndoView>
 
 namespace {
@@ -57,6 +59,12 @@ TCodeForm::TCodeForm(QWidget *parent)
     m_splash->setGeometry(197, -2, 576, 428);
     m_session.shown.key = QStringLiteral("Screen_0");
     m_outline = new SelectionOutline(m_workArea);
+    m_objectStatus = new QLabel(this);
+    m_cursorStatus = new QLabel(this);
+    statusBar()->addWidget(m_objectStatus, 1);
+    statusBar()->addPermanentWidget(m_cursorStatus);
+    statusBar()->setSizeGripEnabled(false);
+    connect(m_outline, &SelectionOutline::objectChanged, this, &TCodeForm::showObjectStatus);
 
     createMenus();
     connect(m_history.get(), &EditHistory::stepApplied, this, &TCodeForm::showChangedScreen);
@@ -126,6 +134,21 @@ void TCodeForm::createMenus()
     connect(history, &QAction::triggered, historyView, &QWidget::setVisible);
     // The window can be closed by its own title bar too.
     connect(windows, &QMenu::aboutToShow, history, [history, historyView] { history->setChecked(historyView->isVisible()); });
+}
+
+void TCodeForm::showObjectStatus(QWidget *object)
+{
+    if (!object) {
+        m_objectStatus->clear();
+        return;
+    }
+    const QRect box(object->mapTo(m_workArea, QPoint(0, 0)), object->size());
+    m_objectStatus->setText(QStringLiteral("%1   X %2  Y %3  W %4  H %5")
+                                .arg(object->property("XPath").toString())
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(box.width())
+                                .arg(box.height()));
 }
 
 void TCodeForm::fillRecentMenu()
@@ -503,6 +526,16 @@ void TCodeForm::ControlMouseUp(QWidget *sender)
 
 bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every move over the work area reaches the application's filters, even
+    // where no object tracks the mouse: the status bar shows it in skin pixels.
+    if (event->type() == QEvent::MouseMove) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (widget == m_workArea || m_workArea->isAncestorOf(widget))) {
+            const QPoint at = m_workArea->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            m_cursorStatus->setText(QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);

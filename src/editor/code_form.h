@@ -103,6 +103,7 @@ private:
     void updateCaption();
     void updateUnsavedMark();
     void fillRecentMenu();
+    void showObjectStatus(QWidget *object);
     void openRecent(const QString &file);
     void showChangedScreen(const QString &path);
 
@@ -113,6 +114,8 @@ private:
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;
     SelectionOutline *m_outline = nullptr;
+    QLabel *m_objectStatus = nullptr;
+    QLabel *m_cursorStatus = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_recentMenu = nullptr;
     QAction *m_objectBarVisible = nullptr;

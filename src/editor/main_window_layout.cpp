@@ -1,5 +1,7 @@
 #include "main_window_layout.h"
 
+#include <QStatusBar>
+
 #include "editor/dock_site.h"
 #include "editor/editor_state.h"
 #include "editor/tool_window_docking.h"
@@ -114,6 +116,12 @@ int MainWindowLayout::menuBarHeight(int width) const
     return height >= 0 ? height : menu->sizeHint().height();
 }
 
+int MainWindowLayout::statusBarHeight() const
+{
+    const auto *bar = m_window.findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
 int MainWindowLayout::outerWidth() const
 {
     return m_clientSize.width() + m_window.frameGeometry().width() - m_window.width();
@@ -147,7 +155,8 @@ void MainWindowLayout::applyClientSize()
     }
     m_clientSize = m_clientSize.expandedTo(QSize(shown.right() + 1, shown.bottom() + 1));
     // A fixed single border: the user cannot resize the window.
-    m_window.setFixedSize(m_clientSize.width(), m_clientSize.height() + menuBarHeight(m_clientSize.width()));
+    m_window.setFixedSize(m_clientSize.width(),
+                          m_clientSize.height() + menuBarHeight(m_clientSize.width()) + statusBarHeight());
     // Lay the client area out now, not when the window next handles events.
     m_window.layout()->invalidate();
     m_window.layout()->activate();

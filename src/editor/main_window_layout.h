@@ -74,6 +74,7 @@ private:
     int H() const;
     void FormResize(const DockSite *sender);
     int menuBarHeight(int width) const;
+    int statusBarHeight() const;
     int outerWidth() const;
     // Steps of the arithmetic set the client size; applyClientSize gives
     // the window that size once an operation is done.

@@ -47,7 +47,9 @@ bool SelectionOutline::eventFilter(QObject *watched, QEvent *event)
 void SelectionOutline::refresh()
 {
     QWidget *workArea = parentWidget();
-    const bool visible = m_enabled && m_object && m_object->isVisible() && workArea->isAncestorOf(m_object);
+    const bool present = m_object && m_object->isVisible() && workArea->isAncestorOf(m_object);
+    emit objectChanged(present ? m_object.data() : nullptr);
+    const bool visible = m_enabled && present;
     setVisible(visible);
     if (!visible)
         return;

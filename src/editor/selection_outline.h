@@ -18,6 +18,10 @@ public:
     void follow(QWidget *object);
     void setEnabledByUser(bool enabled);
 
+signals:
+    // The followed object was chosen, moved or resized, or is gone (null).
+    void objectChanged(QWidget *object);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -1,4 +1,5 @@
 #include "app/fennick_windows.h"
+#include "app/window_layout_memory.h"
 #include "editor/code_form.h"
 #include "editor/dock_site.h"
 #include "editor/main_window_layout.h"
@@ -10,6 +11,7 @@
 #include "toolwindows/object_tool_bar.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -154,4 +156,30 @@ TEST_F(FennickWindowsTest, TheToolWindowsFollowAnOpenAndDockIntoTheMainWindow)
     EXPECT_TRUE(QRect(QPoint(0, 0), layout.client()->size()).contains(layout.DockPanel2->geometry()));
     EXPECT_FALSE(objectBar.isFloating());
     EXPECT_FALSE(navigationBar.isFloating());
+}
+
+TEST_F(FennickWindowsTest, TheNextStartRestoresWhereTheWindowsStoodWhenTheyFitAScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint floatingAt = screen.topLeft() + QPoint(40, 30);
+    windows.NavigationBar1().move(floatingAt);
+    item("&Windows", "Object Bar")->trigger();
+    ASSERT_TRUE(windows.ObjectToolBar1().isHidden());
+    WindowLayoutMemory::save(windows);
+
+    {
+        FennickWindows next(PathStore([this] { return settings("folders.ini"); }, [this] { return settings("install.ini"); }));
+        WindowLayoutMemory::restore(next);
+        EXPECT_TRUE(next.ObjectToolBar1().isHidden());
+        EXPECT_FALSE(next.CodeForm().objectBarVisibleAction()->isChecked());
+        EXPECT_EQ(next.NavigationBar1().frameGeometry().topLeft(), floatingAt);
+    }
+
+    // A place no screen shows any more is ignored.
+    windows.NavigationBar1().move(screen.bottomRight() + QPoint(5000, 5000));
+    WindowLayoutMemory::save(windows);
+    FennickWindows next(PathStore([this] { return settings("folders.ini"); }, [this] { return settings("install.ini"); }));
+    const QPoint startUp = next.NavigationBar1().pos();
+    WindowLayoutMemory::restore(next);
+    EXPECT_EQ(next.NavigationBar1().pos(), startUp);
 }

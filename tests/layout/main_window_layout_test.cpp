@@ -11,6 +11,7 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QTest>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QRect &rect, std::ostream *os)
@@ -82,7 +83,9 @@ protected:
     QRect site1() const { return layout.DockPanel1->geometry(); }
     QRect site2() const { return layout.DockPanel2->geometry(); }
     QPoint clientOrigin() const { return layout.client()->mapToGlobal(QPoint(0, 0)); }
-    int menuHeight() const { return form.menuWidget()->height(); }
+    // What the window adds to its client area: the menu bar above, the
+    // status bar below.
+    int menuHeight() const { return form.menuWidget()->height() + form.statusBar()->height(); }
 
     ScriptedPrompts prompts;
     FixtureSkin skin;

@@ -118,7 +118,7 @@ TEST(Check, JsonGivesEachProblemItsSeverityElementPathAndFile)
          "SCREENS_MAIN_BUTTONS_BUTTON1_X: '1O' is not a valid integer value"},
         {"warning", "DIALOGS_OSK_WIDTH", file,
          "DIALOGS_OSK_WIDTH is \"81\" but Dialogs\\osk_off.png is 80 pixels wide (Dialog_15 \"OSK (Keyboard)\")"},
-        {"error", "SCREENS_MIXERMAIN", file, "Screen_5 \"Mixer\" stops loading: '' is not a valid integer value"},
+        {"error", "SCREENS_MIXERMAIN", file, "Screen_5 \"Mixer\" stops loading: SCREENS_MIXERMAIN: '' is not a valid integer value"},
         {"warning", "DIALOGS_EXIT_BUTTONS_YES", file,
          "Dialog_4 \"Exit Dialog\": Button_1 (TCSButton, DIALOGS_EXIT_BUTTONS_YES) at 5,60 size 10x10 lies "
          "outside the 80x48 image"},

@@ -76,8 +76,9 @@ TEST(SkinTool, ExitStatusIsTheSameForTheSameFailureInEveryCommand)
         for (const auto &r : runs) {
             const ToolRun run = RunTool(QStringList{c.command, r.skinArgument} + r.arguments);
             EXPECT_EQ(run.code, r.code) << c.command << ": " << r.what << ": " << run.err;
-            if (r.code != 0)
+            if (r.code != 0) {
                 EXPECT_TRUE(run.err.startsWith(QStringLiteral("fennick-skin %1: ").arg(c.command))) << run.err;
+            }
         }
     }
 
