@@ -72,10 +72,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     FennickWindows windows;
-    WindowLayoutMemory::restore(windows);
     QObject::connect(&windows.CodeForm(), &TCodeForm::closing, [&windows] { WindowLayoutMemory::save(windows); });
     // A skin named on the command line opens as if chosen in File > Open > Skin.
     if (!commandLine.skinFile.isEmpty())
         windows.CodeForm().openSkin(commandLine.skinFile);
+    // After the open, which lays the windows out for the skin's first screen.
+    WindowLayoutMemory::restore(windows);
     return app.exec();
 }
