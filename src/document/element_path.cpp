@@ -2,9 +2,11 @@
 
 #include "skin_document.h"
 #include "skin_error.h"
+#include "source_spans.h"
 #include "value_format.h"
 #include "xml_names.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -120,10 +122,18 @@ pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
             throw SkinError(QStringLiteral("Element path \"%1\" names \"%2\", which is not a legal element name")
                                 .arg(path, piece));
     }
-    for (const QString &piece : pieces) {
-        const pugi::xml_node child = node.child(piece.toUtf8().constData());
-        node = child ? child : AppendElement(node, piece);
+    qsizetype found = 0;
+    for (; found < pieces.size(); ++found) {
+        const pugi::xml_node child = node.child(pieces[found].toUtf8().constData());
+        if (!child)
+            break;
+        node = child;
     }
+    if (found < pieces.size())
+        RequireNestingRoom(node, int(std::min<qsizetype>(pieces.size() - found, SourceSpans::kMaxDepth)) + 1,
+                           QStringLiteral("Element path \"%1\"").arg(path.left(80)));
+    for (; found < pieces.size(); ++found)
+        node = AppendElement(node, pieces[found]);
     return node;
 }
 

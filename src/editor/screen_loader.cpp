@@ -30,7 +30,7 @@ int routeValue(pugi::xml_node element, const QString &name)
 {
     if (!MentionsName(element, name))
         return 0;
-    return ParseInteger(ElementText(element.child(name.toUtf8().constData())));
+    return ClampCoordinate(ParseInteger(ElementText(element.child(name.toUtf8().constData()))));
 }
 
 } // namespace

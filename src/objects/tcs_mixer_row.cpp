@@ -47,7 +47,7 @@ void TCSMixerRow::ReadRow()
     m_slider->move(0, 0);
     resize(width(), m_slider->height());
     const pugi::xml_node group = FindElement(*XMLDoc, groupPath());
-    ApplyMixerSpacing(ParseInteger(ElementText(group.child("MIXERSPACE"))));
+    ApplyMixerSpacing(ClampCoordinate(ParseInteger(ElementText(group.child("MIXERSPACE")))));
 }
 
 void TCSMixerRow::WriteRow()

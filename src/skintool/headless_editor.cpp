@@ -1,5 +1,6 @@
 #include "headless_editor.h"
 
+#include "document/decoded_image.h"
 #include "editor/screen_loader.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
@@ -69,7 +70,12 @@ HeadlessEditor::~HeadlessEditor() = default;
 void HeadlessEditor::show(const CatalogueEntry &entry)
 {
     const QString file = m_session.imageFileOf(entry);
-    const QImage picture = file.isEmpty() ? QImage() : QImage(file);
+    const DecodedImage decoded = file.isEmpty() ? DecodedImage() : DecodedImage::read(file);
+    const QImage &picture = decoded.image;
+    m_backgroundFailure = file.isEmpty() || decoded.failure.isEmpty()
+                              ? QString()
+                              : QStringLiteral("%1 cannot be decoded: %2")
+                                    .arg(ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile, decoded.failure);
     m_session.shown.picture = picture;
     m_session.shown.key = entry.key;
     m_session.shown.sectionPath = entry.path;

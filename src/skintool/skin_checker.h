@@ -3,6 +3,8 @@
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
 
+#include <QHash>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,10 @@ public:
     // Every problem, one line each, in the order of the passes below.
     QStringList problems();
 
+    // Images that are missing, spelled differently on disk or that cannot
+    // be decoded, and every message the image library gave about one.
     QStringList imageProblems() const;
+    // Malformed values, values out of any screen's range and negative sizes.
     QStringList valueProblems() const;
     QStringList sizeProblems();
     // Shows every entry as the editor does and reports the objects that do
@@ -31,6 +36,16 @@ private:
     // The catalogue entries, screens then dialogs.
     QVector<CatalogueEntry> entries() const;
     QString imagePath(const CatalogueEntry &entry) const;
+
+    // What decoding an image file gave, remembered so each is decoded once.
+    struct ImageFacts
+    {
+        QSize size;
+        QString failure;
+        QStringList messages;
+    };
+    const ImageFacts &facts(const QString &file) const;
+    mutable QHash<QString, ImageFacts> m_images;
 
     SkinDocument m_document;
     QString m_file;
