@@ -24,8 +24,8 @@ const QTemporaryDir &skinFolder()
         QImage background(16, 12, QImage::Format_RGB32);
         background.fill(Qt::darkGray);
         for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs()) {
-            const QString file = folder.filePath(
-                (ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            QString relative = ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile;
+            const QString file = folder.filePath(relative.replace(QLatin1Char('\\'), QLatin1Char('/')));
             QDir().mkpath(QFileInfo(file).path());
             background.save(file);
         }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 bool ReadUserFile(const QString &fileName, QByteArray *bytes, QString *error)
 {
@@ -24,8 +25,10 @@ bool ReadUserFile(const QString &fileName, QByteArray *bytes, QString *error)
     return true;
 }
 
-bool WriteAll(QFileDevice &file, const QByteArray &bytes)
+bool OpenAndWriteAll(QSaveFile &file, const QByteArray &bytes)
 {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);

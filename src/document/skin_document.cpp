@@ -295,7 +295,7 @@ bool SkinDocument::save(const QString &fileName, QString *error) const
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
     const QByteArray bytes = toBytes();
-    if (file.open(QIODevice::WriteOnly) && WriteAll(file, bytes) && file.commit())
+    if (OpenAndWriteAll(file, bytes) && file.commit())
         return true;
     const QString reason = file.errorString();
     file.cancelWriting();

@@ -57,7 +57,7 @@ bool SkinTemplate::exportToFile(const SkinDocument &document, const QString &pat
 {
     const QByteArray text = exportText(document, path);
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && WriteAll(file, text) && file.commit())
+    if (OpenAndWriteAll(file, text) && file.commit())
         return true;
     if (error)
         *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());

@@ -51,7 +51,7 @@ public:
         std::vector<std::unique_ptr<QSaveFile>> files;
         for (const auto &[fileName, bytes] : m_images) {
             auto file = std::make_unique<QSaveFile>(fileName);
-            if (!file->open(QIODevice::WriteOnly) || !WriteAll(*file, bytes)) {
+            if (!OpenAndWriteAll(*file, bytes)) {
                 *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file->errorString());
                 return false;
             }

@@ -3,6 +3,7 @@
 #include "document/asset_resolver.h"
 #include "document/element_path.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 bool SkinInput::open(const QString &argument, QString *error)
@@ -11,6 +12,10 @@ bool SkinInput::open(const QString &argument, QString *error)
     QString file = argument;
     if (given.isDir()) {
         file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
+        // The resolver finds regular files only; anything else of the name is
+        // refused by the load with the reason.
+        if (file.isEmpty() && QFileInfo::exists(QDir(argument).filePath(QStringLiteral("skin.xml"))))
+            file = QDir(argument).filePath(QStringLiteral("skin.xml"));
         if (file.isEmpty()) {
             *error = QStringLiteral("%1: the folder holds no skin.xml").arg(argument);
             return false;
