@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   xdotool imagemagick
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "value_format.h"
 #include "xml_names.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <sstream>
 
@@ -158,7 +159,12 @@ bool IsTextElement(pugi::xml_node node)
 
 QString ElementText(pugi::xml_node node)
 {
-    return IsTextElement(node) ? QString::fromUtf8(node.first_child().value()) : QString();
+    if (!IsTextElement(node))
+        return {};
+    // QString::fromUtf8 would drop a U+FEFF that starts the value, as if it
+    // were a byte order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(node.first_child().value()));
 }
 
 void WriteChildText(pugi::xml_node element, const QString &name, const QString &text)

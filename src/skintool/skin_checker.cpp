@@ -237,6 +237,7 @@ QStringList SkinChecker::sizeProblems()
 QStringList SkinChecker::positionProblems(const QStringList &valueProblems) const
 {
     QStringList problems;
+    QSet<QString> reported;
     HeadlessEditor editor(m_document, m_file, m_folder);
     for (const CatalogueEntry &entry : entries()) {
         try {
@@ -267,8 +268,10 @@ QStringList SkinChecker::positionProblems(const QStringList &valueProblems) cons
                                         .arg(apart ? QStringLiteral("lies outside") : QStringLiteral("reaches past the edge of"))
                                         .arg(image.width())
                                         .arg(image.height());
-            if (!problems.contains(problem))
+            if (!reported.contains(problem)) {
+                reported.insert(problem);
                 problems.append(problem);
+            }
         }
     }
     return problems;
