@@ -9,6 +9,7 @@
 #include "objects/tcs_mixer_row.h"
 #include "objects/work_area.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 
 namespace {
@@ -93,6 +94,10 @@ void HeadlessEditor::show(const CatalogueEntry &entry)
     if (entry.key == QLatin1String("Screen_0"))
         loader.LoadMainMenu(QStringLiteral("Menu_"));
     m_session.state.currentObject = nullptr;
+    // The editor's event loop delivers what building the objects posted; here
+    // no loop runs, and every object destroyed with events still queued would
+    // search the whole queue: quadratic in the number of objects.
+    QCoreApplication::sendPostedEvents();
 }
 
 QList<ScreenObject> HeadlessEditor::objects() const
