@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream librsvg2-bin
   # the manual pages' formatter for their test
   groff-base
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,9 +2,12 @@
 
 #include "skin_document.h"
 #include "skin_error.h"
+#include "source_spans.h"
 #include "value_format.h"
 #include "xml_names.h"
 
+#include <QStringDecoder>
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -115,10 +118,18 @@ pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
             throw SkinError(QStringLiteral("Element path \"%1\" names \"%2\", which is not a legal element name")
                                 .arg(path, piece));
     }
-    for (const QString &piece : pieces) {
-        const pugi::xml_node child = node.child(piece.toUtf8().constData());
-        node = child ? child : AppendElement(node, piece);
+    qsizetype found = 0;
+    for (; found < pieces.size(); ++found) {
+        const pugi::xml_node child = node.child(pieces[found].toUtf8().constData());
+        if (!child)
+            break;
+        node = child;
     }
+    if (found < pieces.size())
+        RequireNestingRoom(node, int(std::min<qsizetype>(pieces.size() - found, SourceSpans::kMaxDepth)) + 1,
+                           QStringLiteral("Element path \"%1\"").arg(path.left(80)));
+    for (; found < pieces.size(); ++found)
+        node = AppendElement(node, pieces[found]);
     return node;
 }
 
@@ -155,7 +166,12 @@ bool IsTextElement(pugi::xml_node node)
 
 QString ElementText(pugi::xml_node node)
 {
-    return IsTextElement(node) ? QString::fromUtf8(node.first_child().value()) : QString();
+    if (!IsTextElement(node))
+        return {};
+    // QString::fromUtf8 would drop a U+FEFF that starts the value, as if it
+    // were a byte order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(node.first_child().value()));
 }
 
 void WriteChildText(pugi::xml_node element, const QString &name, const QString &text)

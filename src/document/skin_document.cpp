@@ -1,11 +1,11 @@
 #include "skin_document.h"
 
 #include "element_path.h"
+#include "file_io.h"
 #include "skin_error.h"
 #include "xml_names.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -167,13 +167,8 @@ SkinDocument *SkinDocument::owning(pugi::xml_node node)
 
 bool SkinDocument::load(const QString &fileName, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    return loadFromText(file.readAll(), error, fileName);
+    QByteArray bytes;
+    return ReadUserFile(fileName, &bytes, error) && loadFromText(bytes, error, fileName);
 }
 
 bool SkinDocument::loadFromText(const QByteArray &bytes, QString *error, const QString &sourceName)
@@ -291,7 +286,7 @@ bool SkinDocument::save(const QString &fileName, QString *error) const
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
     const QByteArray bytes = toBytes();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (OpenAndWriteAll(file, bytes) && file.commit())
         return true;
     const QString reason = file.errorString();
     file.cancelWriting();
@@ -499,13 +494,18 @@ void SkinDocument::forget(pugi::xml_node subtree)
     }
 }
 
-void SetElementText(pugi::xml_node element, const QString &text)
+void RequireXmlText(const QString &text)
 {
     for (QChar c : text)
         if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             throw SkinError(QStringLiteral("'%1' holds a control character (code %2), which a skin file cannot hold")
                                 .arg(QString(text).replace(c, QLatin1Char('?')))
                                 .arg(c.unicode()));
+}
+
+void SetElementText(pugi::xml_node element, const QString &text)
+{
+    RequireXmlText(text);
     pugi::xml_node only = element.first_child();
     const bool single = only && !only.next_sibling();
     const bool textOnly = single && only.type() == pugi::node_pcdata;
@@ -540,11 +540,21 @@ void SetElementText(pugi::xml_node element, const QString &text)
         owner->noteInserted(element, added, 1);
 }
 
+void RequireNestingRoom(pugi::xml_node parent, int levels, const QString &what)
+{
+    if (SourceSpans::depthOf(parent) + levels > SourceSpans::kMaxDepth)
+        throw SkinError(QStringLiteral("%1 would nest the skin more than %2 levels deep")
+                            .arg(what)
+                            .arg(SourceSpans::kMaxDepth));
+}
+
 pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
 {
     SkinDocument *owner = SkinDocument::owning(parent);
     if (!IsLegalElementName(name))
         throw SkinError(QStringLiteral("\"%1\" is not a legal element name").arg(name));
+    // The element and the text it will hold.
+    RequireNestingRoom(parent, 2, QStringLiteral("The element %1").arg(name));
     if (owner && !owner->encoding().canHold(name))
         throw SkinError(QStringLiteral("The element name \"%1\" cannot be written in the skin's encoding, %2")
                             .arg(name, owner->encoding().name()));
@@ -586,6 +596,8 @@ pugi::xml_node ReplaceElement(pugi::xml_node old, pugi::xml_node replacement)
 {
     SkinDocument *owner = SkinDocument::owning(old);
     pugi::xml_node parent = old.parent();
+    RequireNestingRoom(parent, 1 + SourceSpans::heightOf(replacement),
+                       QStringLiteral("The section %1").arg(QString::fromUtf8(replacement.name())));
     const QByteArray outer = indentationBefore(old);
     pugi::xml_node copy = parent.insert_copy_before(replacement, old);
     if (!outer.isEmpty())

@@ -88,13 +88,16 @@ bool SkinEncoding::decode(const QByteArray &bytes, SkinEncoding *encoding, QByte
         return false;
     }
     const QString text = decoder.decode(body);
-    if (decoder.hasError() || QByteArray(encoder.encode(text)) != body || encoder.hasError()) {
+    // The round trip a save takes, through UTF-8: it does not keep every
+    // character the decoder lets through.
+    const QByteArray decoded = text.toUtf8();
+    if (decoder.hasError() || QByteArray(encoder.encode(QString::fromUtf8(decoded))) != body || encoder.hasError()) {
         *error = QStringLiteral("the text cannot be read as \"%1\" and written back unchanged").arg(name);
         return false;
     }
     found.m_name = name;
     *encoding = found;
-    *utf8 = text.toUtf8();
+    *utf8 = decoded;
     return true;
 }
 

@@ -1,11 +1,12 @@
 #include "skin_template.h"
 
 #include "element_path.h"
+#include "file_io.h"
 #include "skin_document.h"
+#include "skin_error.h"
 #include "source_spans.h"
 #include "xml_names.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <sstream>
@@ -28,6 +29,17 @@ bool validPath(const QString &path)
     return true;
 }
 
+// The node after `node` in document order, without recursion.
+pugi::xml_node nextInDocument(pugi::xml_node node, const pugi::xml_document &document)
+{
+    if (node.first_child())
+        return node.first_child();
+    for (; node && node != document; node = node.parent())
+        if (node.next_sibling())
+            return node.next_sibling();
+    return {};
+}
+
 } // namespace
 
 QByteArray SkinTemplate::exportText(const SkinDocument &document, const QString &path)
@@ -45,7 +57,7 @@ bool SkinTemplate::exportToFile(const SkinDocument &document, const QString &pat
 {
     const QByteArray text = exportText(document, path);
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+    if (OpenAndWriteAll(file, text) && file.commit())
         return true;
     if (error)
         *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
@@ -87,6 +99,14 @@ bool SkinTemplate::parse(const QByteArray &bytes, const QString &fileName, QStri
     SourceSpans::Problem problem;
     if (!SourceSpans().compute(xmlBytes, section, &problem))
         return fail(QStringLiteral("line %1: %2").arg(lineOf(problem.offset)).arg(problem.reason));
+    // Character references can name control characters that no skin may hold.
+    for (pugi::xml_node node = section.document_element(); node; node = nextInDocument(node, section)) {
+        try {
+            RequireXmlText(QString::fromUtf8(node.value()));
+        } catch (const SkinError &refused) {
+            return fail(QStringLiteral("line %1: %2").arg(lineOf(qsizetype(node.offset_debug()))).arg(refused.message()));
+        }
+    }
     m_path = path;
     m_section.reset(section);
     return true;
@@ -94,16 +114,16 @@ bool SkinTemplate::parse(const QByteArray &bytes, const QString &fileName, QStri
 
 bool SkinTemplate::load(const QString &fileName, QString *error)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    return parse(file.readAll(), fileName, error);
+    QByteArray bytes;
+    return ReadUserFile(fileName, &bytes, error) && parse(bytes, fileName, error);
 }
 
 void SkinTemplate::applyTo(SkinDocument &document) const
 {
-    ReplaceElement(FindElement(document, m_path), m_section.document_element());
+    // Checked before the path is resolved, since resolving may add elements.
+    const pugi::xml_node section = m_section.document_element();
+    RequireNestingRoom(document.root(),
+                       int(SplitPath(QLatin1Char('_'), m_path).size()) + SourceSpans::heightOf(section),
+                       QStringLiteral("The section %1").arg(m_path));
+    ReplaceElement(FindElement(document, m_path), section);
 }

@@ -1,5 +1,6 @@
 #include "source_spans.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -137,6 +138,28 @@ bool SourceSpans::compute(const QByteArray &text, const pugi::xml_document &docu
         return false;
     }
     return true;
+}
+
+int SourceSpans::depthOf(pugi::xml_node node)
+{
+    int depth = -1;
+    for (; node && node.type() != pugi::node_document; node = node.parent())
+        ++depth;
+    return depth;
+}
+
+int SourceSpans::heightOf(pugi::xml_node node)
+{
+    int height = 0;
+    std::vector<std::pair<pugi::xml_node, int>> pending{{node, 0}};
+    while (!pending.empty()) {
+        const auto [current, level] = pending.back();
+        pending.pop_back();
+        height = std::max(height, level);
+        for (pugi::xml_node child = current.first_child(); child; child = child.next_sibling())
+            pending.emplace_back(child, level + 1);
+    }
+    return height;
 }
 
 const SourceSpans::Span *SourceSpans::find(pugi::xml_node node) const

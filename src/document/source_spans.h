@@ -28,8 +28,14 @@ public:
     };
 
     // Deeper nesting is refused: nothing a skin holds comes near it, and
-    // walks over the tree stay cheap and safe.
+    // walks over the tree stay cheap and safe. The root element stands at
+    // depth 0, its children (text included) at 1.
     static constexpr int kMaxDepth = 256;
+
+    // The depth of `node` as counted above.
+    static int depthOf(pugi::xml_node node);
+    // How many levels the deepest node below `node` stands under it.
+    static int heightOf(pugi::xml_node node);
 
     // Records the spans of every node of `document`, which was parsed from
     // `text`. Fails on what the parser lets through but a skin must not hold:

@@ -5,6 +5,7 @@
 #include "skin_error.h"
 
 #include <QtNumeric>
+#include <algorithm>
 
 namespace {
 
@@ -165,6 +166,16 @@ int ReadInteger(const QString &name, pugi::xml_node element)
 {
     const QString text = presentText(name, element);
     return text.isEmpty() ? 0 : ParseInteger(text);
+}
+
+int ClampCoordinate(int value)
+{
+    return std::clamp(value, -kCoordinateLimit, kCoordinateLimit);
+}
+
+int ReadCoordinate(const QString &name, pugi::xml_node element)
+{
+    return ClampCoordinate(ReadInteger(name, element));
 }
 
 bool ReadBoolean(const QString &name, pugi::xml_node element, bool absent)

@@ -40,6 +40,13 @@ QString StyleToUpperText(FontStyles styles);   // "BOLD|ITALIC", as the global e
 // only then looks the child up (creating it empty when it is missing).
 QString ReadText(const QString &name, pugi::xml_node element, const QString &current);
 int ReadInteger(const QString &name, pugi::xml_node element);
+// Positions, sizes, offsets and spacings are shown clamped to this distance
+// from 0: no screen comes near it, and sums of a few such values can never
+// overflow. `fennick-skin check` reports values beyond it.
+constexpr int kCoordinateLimit = 100000;
+int ClampCoordinate(int value);
+// ReadInteger for a position, size, offset or spacing, clamped for display.
+int ReadCoordinate(const QString &name, pugi::xml_node element);
 // `absent` is what an absent or empty element reads as.
 bool ReadBoolean(const QString &name, pugi::xml_node element, bool absent);
 TextAlignment ReadAlignment(const QString &name, pugi::xml_node element);

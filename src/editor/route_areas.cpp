@@ -33,7 +33,7 @@ QRect ReadRouteBox(pugi::xml_node element, const RouteArea &area)
     int values[4];
     for (int i = 0; i < 4; ++i) {
         const QString text = ElementText(element.child(area.names[i]));
-        values[i] = text.isEmpty() ? 0 : ParseInteger(text);
+        values[i] = text.isEmpty() ? 0 : ClampCoordinate(ParseInteger(text));
     }
     return QRect(values[0], values[1], values[2], values[3]);
 }

@@ -48,12 +48,12 @@ void TCSButton::ReadFromElement()
     const bool shown = ReadBoolean(QStringLiteral("ENABLETEXT"), Node, true);
     if (parentWidget())
         setVisible(shown);
-    setIconX(ReadInteger(QStringLiteral("ICONX"), Node));
-    setIconY(ReadInteger(QStringLiteral("ICONY"), Node));
-    setIconWidth(ReadInteger(QStringLiteral("ICONWIDTH"), Node));
-    setIconHeight(ReadInteger(QStringLiteral("ICONHEIGHT"), Node));
-    setXOffset(ReadInteger(QStringLiteral("XOFFSET"), Node));
-    setYOffset(ReadInteger(QStringLiteral("YOFFSET"), Node));
+    setIconX(ReadCoordinate(QStringLiteral("ICONX"), Node));
+    setIconY(ReadCoordinate(QStringLiteral("ICONY"), Node));
+    setIconWidth(ReadCoordinate(QStringLiteral("ICONWIDTH"), Node));
+    setIconHeight(ReadCoordinate(QStringLiteral("ICONHEIGHT"), Node));
+    setXOffset(ReadCoordinate(QStringLiteral("XOFFSET"), Node));
+    setYOffset(ReadCoordinate(QStringLiteral("YOFFSET"), Node));
     ReadCaptionFont(Label1, Node);
     SecondColor = ColorFromText(ReadText(QStringLiteral("SECONDCOLOR"), Node, QString()));
     ReadCaptionStyle(Label1, font(), Node);

@@ -1,6 +1,7 @@
 #include "tcs_icon.h"
 
 #include "document/asset_resolver.h"
+#include "document/decoded_image.h"
 #include "document/element_path.h"
 #include "document/value_format.h"
 #include "objects/drag_steps.h"
@@ -9,7 +10,6 @@
 #include "objects/screen_cursor.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,10 +37,10 @@ void TCSIcon::ReadGeometry()
     if (!hasDocument())
         return;
     Node = FindElement(*XMLDoc, XPath);
-    move(ReadInteger(QStringLiteral("X"), Node), y());
-    move(x(), ReadInteger(QStringLiteral("Y"), Node));
-    resize(ReadInteger(QStringLiteral("WIDTH"), Node), height());
-    resize(width(), ReadInteger(QStringLiteral("HEIGHT"), Node));
+    move(ReadCoordinate(QStringLiteral("X"), Node), y());
+    move(x(), ReadCoordinate(QStringLiteral("Y"), Node));
+    resize(ReadCoordinate(QStringLiteral("WIDTH"), Node), height());
+    resize(width(), ReadCoordinate(QStringLiteral("HEIGHT"), Node));
 }
 
 void TCSIcon::WriteGeometry()
@@ -76,15 +76,14 @@ void TCSIcon::setBoxSize(QSize size)
 
 bool TCSIcon::loadPicture(const QString &fileName, QString *error)
 {
-    QImageReader reader(fileName);
-    const QImage image = reader.read();
-    if (image.isNull()) {
+    const DecodedImage decoded = DecodedImage::read(fileName);
+    if (decoded.image.isNull()) {
         if (error)
             *error = QStringLiteral("Cannot load the picture \"%1\": %2")
-                         .arg(QFileInfo(fileName).fileName(), reader.errorString());
+                         .arg(QFileInfo(fileName).fileName(), decoded.failure);
         return false;
     }
-    setPicture(QPixmap::fromImage(image));
+    setPicture(QPixmap::fromImage(decoded.image));
     return true;
 }
 

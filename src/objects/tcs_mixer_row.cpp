@@ -54,7 +54,7 @@ void TCSMixerRow::ReadRow()
     resize(width(), m_slider->height());
     const pugi::xml_node group = FindElement(*XMLDoc, groupPath());
     int spacing = 0;
-    ReadingElement(groupPath(), [&] { spacing = ParseInteger(ElementText(group.child("MIXERSPACE"))); });
+    ReadingElement(groupPath(), [&] { spacing = ClampCoordinate(ParseInteger(ElementText(group.child("MIXERSPACE")))); });
     ApplyMixerSpacing(spacing);
 }
 

@@ -45,10 +45,10 @@ void TCSPanel::ReadGeometry()
         return;
     resolveNode();
     // One value at a time, so that a malformed one leaves the earlier ones applied.
-    move(ReadInteger(QStringLiteral("X"), Node), y());
-    move(x(), ReadInteger(QStringLiteral("Y"), Node));
-    resize(ReadInteger(QStringLiteral("WIDTH"), Node), height());
-    resize(width(), ReadInteger(QStringLiteral("HEIGHT"), Node));
+    move(ReadCoordinate(QStringLiteral("X"), Node), y());
+    move(x(), ReadCoordinate(QStringLiteral("Y"), Node));
+    resize(ReadCoordinate(QStringLiteral("WIDTH"), Node), height());
+    resize(width(), ReadCoordinate(QStringLiteral("HEIGHT"), Node));
 }
 
 void TCSPanel::WriteGeometry()

@@ -1,5 +1,6 @@
 #include "headless_editor.h"
 
+#include "document/decoded_image.h"
 #include "editor/screen_loader.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
@@ -8,6 +9,7 @@
 #include "objects/tcs_mixer_row.h"
 #include "objects/work_area.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 
 namespace {
@@ -69,7 +71,12 @@ HeadlessEditor::~HeadlessEditor() = default;
 void HeadlessEditor::show(const CatalogueEntry &entry)
 {
     const QString file = m_session.imageFileOf(entry);
-    const QImage picture = file.isEmpty() ? QImage() : QImage(file);
+    const DecodedImage decoded = file.isEmpty() ? DecodedImage() : DecodedImage::read(file);
+    const QImage &picture = decoded.image;
+    m_backgroundFailure = file.isEmpty() || decoded.failure.isEmpty()
+                              ? QString()
+                              : QStringLiteral("%1 cannot be decoded: %2")
+                                    .arg(ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile, decoded.failure);
     m_session.shown.picture = picture;
     m_session.shown.key = entry.key;
     m_session.shown.sectionPath = entry.path;
@@ -87,6 +94,10 @@ void HeadlessEditor::show(const CatalogueEntry &entry)
     if (entry.key == QLatin1String("Screen_0"))
         loader.LoadMainMenu(QStringLiteral("Menu_"));
     m_session.state.currentObject = nullptr;
+    // The editor's event loop delivers what building the objects posted; here
+    // no loop runs, and every object destroyed with events still queued would
+    // search the whole queue: quadratic in the number of objects.
+    QCoreApplication::sendPostedEvents();
 }
 
 QList<ScreenObject> HeadlessEditor::objects() const

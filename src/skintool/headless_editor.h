@@ -43,6 +43,10 @@ public:
     // then stay.
     void show(const CatalogueEntry &entry);
 
+    // Why the background of the last show() could not be decoded, naming
+    // the file; empty when it was, or when the skin has no such file.
+    QString backgroundFailure() const { return m_backgroundFailure; }
+
     // The objects the last show() created, in creation order.
     QList<ScreenObject> objects() const;
     // What the work area shows, at the background image's size; a null image
@@ -63,4 +67,5 @@ private:
     FilterLink m_link;
     EditorSession m_session;
     std::unique_ptr<TWorkArea> m_workArea;
+    QString m_backgroundFailure;
 };

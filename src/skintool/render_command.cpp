@@ -1,5 +1,6 @@
 #include "render_command.h"
 
+#include "document/file_io.h"
 #include "document/skin_error.h"
 #include "skintool/headless_editor.h"
 #include "skintool/screen_options.h"
@@ -66,7 +67,7 @@ public:
         std::vector<std::unique_ptr<QSaveFile>> files;
         for (const auto &[fileName, bytes] : m_images) {
             auto file = std::make_unique<QSaveFile>(fileName);
-            if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size()) {
+            if (!OpenAndWriteAll(*file, bytes)) {
                 *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file->errorString());
                 return false;
             }
@@ -192,8 +193,10 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         }
         const QImage image = editor.render();
         if (image.isNull()) {
-            failures.append(QStringLiteral("%1: %2 has no background image: %3 not found")
-                                .arg(skin.file(), entry.key, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile));
+            const QString why = editor.backgroundFailure().isEmpty()
+                                    ? ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile + QStringLiteral(" not found")
+                                    : editor.backgroundFailure();
+            failures.append(QStringLiteral("%1: %2 has no background image: %3").arg(skin.file(), entry.key, why));
             continue;
         }
         if (toStandardOutput) {

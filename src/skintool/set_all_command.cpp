@@ -1,6 +1,7 @@
 #include "set_all_command.h"
 
 #include "document/element_path.h"
+#include "document/skin_document.h"
 #include "document/skin_error.h"
 #include "document/value_format.h"
 #include "skintool/skin_input.h"
@@ -48,6 +49,7 @@ QList<QCommandLineOption> SetAllCommand::options() const
 QString SetAllCommand::normalisedValue(const QString &name, const QString &value, QString *error)
 {
     try {
+        RequireXmlText(value);
         if (name == QLatin1String("FONTNAME")) {
             // The global change keeps only what follows a comma in a font name.
             if (value.trimmed().isEmpty() || value.contains(QLatin1Char(',')))

@@ -1,13 +1,13 @@
 #include "skin_checker.h"
 
 #include "document/asset_resolver.h"
+#include "document/decoded_image.h"
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/value_format.h"
 #include "skintool/headless_editor.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QSet>
 
 namespace {
@@ -35,11 +35,30 @@ ValueKind const *valueKindOf(const QString &name)
     return found == kinds.cend() ? nullptr : &found.value();
 }
 
-void parseAs(ValueKind kind, const QString &text)
+bool isSize(const QString &name)
+{
+    return name.endsWith(QLatin1String("WIDTH")) || name.endsWith(QLatin1String("HEIGHT"))
+           || name == QLatin1String("FONTSIZE");
+}
+
+// A well-formed integer the editor would still not show as written.
+void checkRange(const QString &name, const QString &text)
+{
+    const int value = ParseInteger(text);
+    if (value < -kCoordinateLimit || value > kCoordinateLimit)
+        throw SkinError(QStringLiteral("'%1' is outside the range -%2 to %2 that any screen can use; it is shown as %3")
+                            .arg(text)
+                            .arg(kCoordinateLimit)
+                            .arg(ClampCoordinate(value)));
+    if (value < 0 && isSize(name))
+        throw SkinError(QStringLiteral("'%1' is a negative size").arg(text));
+}
+
+void parseAs(ValueKind kind, const QString &name, const QString &text)
 {
     switch (kind) {
     case ValueKind::Integer:
-        ParseInteger(text);
+        checkRange(name, text);
         break;
     case ValueKind::Boolean:
         ParseBoolean(text);
@@ -67,7 +86,7 @@ void checkValues(pugi::xml_node node, const QString &path, const QString &file, 
             continue;
         const QString text = ElementText(child);
         try {
-            parseAs(*kind, text);
+            parseAs(*kind, name, text);
         } catch (const SkinError &error) {
             // The colour message does not name the text; the others do.
             const QString message = error.message().contains(text)
@@ -107,10 +126,26 @@ SkinProblem SkinChecker::skinProblem(SkinProblem::Severity severity, const QStri
     return {severity, path, m_file, message};
 }
 
+const SkinChecker::ImageFacts &SkinChecker::facts(const QString &file) const
+{
+    auto found = m_images.find(file);
+    if (found == m_images.end()) {
+        QuietImageMessages quiet; // they become problems of the file
+        const DecodedImage decoded = DecodedImage::read(file);
+        found = m_images.insert(file, {decoded.image.size(), decoded.failure, decoded.messages});
+    }
+    return *found;
+}
+
 QList<SkinProblem> SkinChecker::problems()
 {
+    const QList<SkinProblem> images = imageProblems();
     const QList<SkinProblem> values = valueProblems();
-    return imageProblems() + values + sizeProblems() + positionProblems(values);
+    const QList<SkinProblem> sizes = sizeProblems();
+    // Showing the entries decodes their images again; what the image
+    // library says about them is among the image problems already.
+    QuietImageMessages quiet;
+    return images + values + sizes + positionProblems(values);
 }
 
 QList<SkinProblem> SkinChecker::imageProblems() const
@@ -124,14 +159,24 @@ QList<SkinProblem> SkinChecker::imageProblems() const
         seen.insert(relative);
         const ResolvedAsset asset = AssetResolver::resolve(m_folder, relative);
         const QDir folder(m_folder);
-        if (!asset.found() && required)
-            problems.append({SkinProblem::Severity::Error, section,
-                             folder.filePath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'))),
-                             QStringLiteral("%1: missing (%2)").arg(relative, use)});
-        else if (asset.found() && !asset.exact)
+        if (!asset.found()) {
+            if (required)
+                problems.append({SkinProblem::Severity::Error, section,
+                                 folder.filePath(QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'))),
+                                 QStringLiteral("%1: missing (%2)").arg(relative, use)});
+            return;
+        }
+        if (!asset.exact)
             problems.append({SkinProblem::Severity::Warning, section, asset.path,
                              QStringLiteral("%1: found only as %2 (%3)")
                                  .arg(relative, folder.relativeFilePath(asset.path), use)});
+        const ImageFacts &image = facts(asset.path);
+        if (!image.failure.isEmpty())
+            problems.append({SkinProblem::Severity::Error, section, asset.path,
+                             QStringLiteral("%1: cannot be decoded: %2 (%3)").arg(relative, image.failure, use)});
+        for (const QString &message : image.messages)
+            problems.append({SkinProblem::Severity::Warning, section, asset.path,
+                             QStringLiteral("%1: %2 (%3)").arg(relative, message, use)});
     };
 
     ScreenCatalogue catalogue;
@@ -174,14 +219,9 @@ QList<SkinProblem> SkinChecker::sizeProblems()
         const QString file = AssetResolver::find(m_folder, imagePath(entry));
         if (file.isEmpty())
             continue; // reported with the images
-        QImageReader reader(file);
-        const QSize size = reader.size();
-        if (!size.isValid()) {
-            problems.append({SkinProblem::Severity::Error, entry.path, file,
-                             QStringLiteral("%1: cannot be read: %2 (%3)")
-                                 .arg(imagePath(entry), reader.errorString(), describe(entry))});
-            continue;
-        }
+        const QSize size = facts(file).size;
+        if (!size.isValid())
+            continue; // reported with the images
         const pugi::xml_node section = FindElement(m_document, entry.path);
         if (!section.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; })) {
             if (!missingSections.contains(entry.path))

@@ -4,7 +4,9 @@
 #include "document/skin_document.h"
 #include "skintool/skin_problem.h"
 
+#include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 // Finds what would trouble the editor or Torvane in a skin, without changing
@@ -20,7 +22,10 @@ public:
     // Every problem, in the order of the passes below.
     QList<SkinProblem> problems();
 
+    // Images that are missing, spelled differently on disk or that cannot
+    // be decoded, and every message the image library gave about one.
     QList<SkinProblem> imageProblems() const;
+    // Malformed values, values out of any screen's range and negative sizes.
     QList<SkinProblem> valueProblems() const;
     QList<SkinProblem> sizeProblems();
     // Shows every entry as the editor does and reports the objects that do
@@ -34,6 +39,16 @@ private:
     QString imagePath(const CatalogueEntry &entry) const;
     // A problem of the skin file itself.
     SkinProblem skinProblem(SkinProblem::Severity severity, const QString &path, const QString &message) const;
+
+    // What decoding an image file gave, remembered so each is decoded once.
+    struct ImageFacts
+    {
+        QSize size;
+        QString failure;
+        QStringList messages;
+    };
+    const ImageFacts &facts(const QString &file) const;
+    mutable QHash<QString, ImageFacts> m_images;
 
     SkinDocument m_document;
     QString m_file;

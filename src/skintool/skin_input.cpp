@@ -17,7 +17,11 @@ QString locateSkinFile(const QString &argument, QString *error)
 {
     const QFileInfo given(argument);
     if (given.isDir()) {
-        const QString file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
+        QString file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
+        // The resolver finds regular files only; anything else of the name is
+        // refused by the load with the reason.
+        if (file.isEmpty() && QFileInfo::exists(QDir(argument).filePath(QStringLiteral("skin.xml"))))
+            file = QDir(argument).filePath(QStringLiteral("skin.xml"));
         if (file.isEmpty())
             *error = QStringLiteral("%1: the folder holds no skin.xml").arg(argument);
         return file;

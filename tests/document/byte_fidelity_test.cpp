@@ -222,6 +222,9 @@ TEST(ByteFidelity, MalformedOrUnreadableFilesAreRefusedWithTheLineAndTheReason)
         {"<SKIN>\n<A>Caf\xE9</A></SKIN>", "line 2: the bytes are not valid UTF-8; declare the encoding the file is written in"},
         {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><SKIN>Caf\xE9</SKIN>",
          "the text cannot be read as \"US-ASCII\" and written back unchanged"},
+        // Found by fuzzing: a lone surrogate in UTF-16 came back from a save as other bytes.
+        {QByteArray("\xFF\xFE<\0S\0>\0\x00\xD8<\0/\0S\0>\0", 18),
+         "the text cannot be read as \"UTF-16LE\" and written back unchanged"},
     };
     for (const auto &c : cases) {
         SkinDocument doc;

@@ -118,6 +118,34 @@ TEST(FindElement, RefusesIllegalNamesBeforeCreatingAnything)
     }
 }
 
+// Found by fuzzing: a path of thousands of pieces built a tree that no load
+// would accept again, and that recursive walks could not survive.
+TEST(FindElement, NeverNestsDeeperThanALoadAccepts)
+{
+    SkinDocument doc;
+    load(doc, kHome);
+    const QByteArray before = doc.toBytes();
+    const QString deep = QStringLiteral("A_").repeated(100000) + QStringLiteral("B");
+    EXPECT_THROW(FindElement(doc, deep), SkinError);
+    EXPECT_EQ(doc.toBytes(), before);
+
+    const QString deepest = QStringLiteral("A_").repeated(253) + QStringLiteral("B");
+    WriteChildText(FindElement(doc, deepest), "X", "1");
+    SkinDocument reopened;
+    QString error;
+    EXPECT_TRUE(reopened.loadFromText(doc.toBytes(), &error)) << error.toStdString();
+    EXPECT_THROW(WriteChildText(FindElement(doc, deepest + "_X"), "Y", "1"), SkinError);
+}
+
+// Found by fuzzing: a value starting with U+FEFF lost it when read back.
+TEST(TextElement, KeepsALeadingZeroWidthNoBreakSpace)
+{
+    SkinDocument doc;
+    load(doc, "<R><A>x</A></R>");
+    WriteChildText(doc.root(), "A", QStringLiteral("\uFEFFTahoma"));
+    EXPECT_EQ(ElementText(doc.root().child("A")), QStringLiteral("\uFEFFTahoma"));
+}
+
 TEST(TextElement, OnlyAnElementWithOneTextChildCounts)
 {
     SkinDocument doc;

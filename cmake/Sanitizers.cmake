@@ -1,0 +1,19 @@
+# FENNICK_SANITIZE builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer; FENNICK_FUZZ adds the libFuzzer targets of
+# fuzz/ on top of that and needs clang. A single finding stops the program, so
+# a test or fuzz run that passes had no reports at all.
+option(FENNICK_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(FENNICK_FUZZ "Build the libFuzzer targets in fuzz/ (clang only, implies FENNICK_SANITIZE)" OFF)
+
+if(FENNICK_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "FENNICK_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+endif()
+
+if(FENNICK_SANITIZE OR FENNICK_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(FENNICK_FUZZ)
+  # Coverage for the fuzzer in every library; only the targets link its main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
