@@ -12,10 +12,12 @@ class QMenu;
 class TCSIcon;
 class TCSPanel;
 class TWorkArea;
+class Autosave;
 class EditHistory;
 class MainWindowLayout;
 class ObjectEdits;
 class SelectionOutline;
+class SkinDiskMonitor;
 
 // The main window: the menu, the work area showing one screen of the open
 // skin at its natural size, and the dock sites of the two tool windows. The
@@ -56,6 +58,12 @@ public:
     bool hasUnsavedEdits() const;
     // Undo and redo of the working copy.
     EditHistory &history() const { return *m_history; }
+    // Opens a skin with a working copy kept from an earlier run in place of
+    // the file's content, marked unsaved; the file is not written.
+    bool restoreWorkingCopy(const QString &fileName, const QByteArray &workingCopy);
+    // The recovery copy of unsaved work, and the watch on the open skin.xml.
+    Autosave &autosave() const { return *m_autosave; }
+    SkinDiskMonitor &diskMonitor() const { return *m_diskMonitor; }
 
     // Template menu.
     void ExportClick();
@@ -105,10 +113,13 @@ private:
     void fillRecentMenu();
     void openRecent(const QString &file);
     void showChangedScreen(const QString &path);
+    void reloadFromDisk();
 
     EditorSession m_session;
     std::unique_ptr<ObjectEdits> m_edits;
     std::unique_ptr<EditHistory> m_history;
+    std::unique_ptr<Autosave> m_autosave;
+    SkinDiskMonitor *m_diskMonitor = nullptr;
     TWorkArea *m_workArea = nullptr;
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;
