@@ -8,10 +8,12 @@
 #include "editor/edit_history.h"
 #include "editor/main_window_layout.h"
 #include "editor/object_edits.h"
+#include "editor/picture_refresh.h"
 #include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
 #include "editor/selection_outline.h"
 #include "editor/skin_disk_monitor.h"
+#include "editor/skin_image_watcher.h"
 #include "editor/splash_picture.h"
 #include "editor/user_prompts.h"
 #include "objects/tcs_icon.h"
@@ -70,6 +72,20 @@ TCodeForm::TCodeForm(QWidget *parent)
     connect(m_history.get(), &EditHistory::stepRecorded, m_autosave.get(), &Autosave::documentChanged);
     connect(m_autosave.get(), &Autosave::failed, this, &TCodeForm::reportError);
     connect(m_diskMonitor, &SkinDiskMonitor::reloadWanted, this, &TCodeForm::reloadFromDisk);
+
+    m_imageWatcher = new SkinImageWatcher(this);
+    m_pictureRefresh = new PictureRefresh(*m_workArea, PictureRefresh::Background{
+        [this] {
+            const CatalogueEntry *entry = m_session.catalogue.entry(m_session.shown.key);
+            return entry && m_session.skinOpen() ? m_session.imageFileOf(*entry) : QString();
+        },
+        [this] { return !m_session.shown.picture.isNull(); },
+        [this](const QImage &picture) { setBackground(picture); },
+    }, this);
+    connect(m_imageWatcher, &SkinImageWatcher::imagesChanged, this, [this](const QStringList &files) {
+        m_session.toolWindows().refreshThumbnails();
+        m_pictureRefresh->filesChanged(files);
+    });
     qApp->installEventFilter(this);
 }
 
@@ -245,6 +261,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     state.currentSkinFile = file;
     state.currentSkinFolder = QFileInfo(file).absolutePath() + QLatin1Char('/');
     m_autosave->setSkinFile(file);
+    m_imageWatcher->watch(state.currentSkinFolder);
     updateCaption();
     tools.buildThumbnails();
 

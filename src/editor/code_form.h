@@ -17,7 +17,9 @@ class EditHistory;
 class MainWindowLayout;
 class ObjectEdits;
 class SelectionOutline;
+class PictureRefresh;
 class SkinDiskMonitor;
+class SkinImageWatcher;
 
 // The main window: the menu, the work area showing one screen of the open
 // skin at its natural size, and the dock sites of the two tool windows. The
@@ -64,6 +66,9 @@ public:
     // The recovery copy of unsaved work, and the watch on the open skin.xml.
     Autosave &autosave() const { return *m_autosave; }
     SkinDiskMonitor &diskMonitor() const { return *m_diskMonitor; }
+    // The watch on the skin's images, and the pictures that follow them.
+    SkinImageWatcher &imageWatcher() const { return *m_imageWatcher; }
+    PictureRefresh &pictureRefresh() const { return *m_pictureRefresh; }
 
     // Template menu.
     void ExportClick();
@@ -120,6 +125,8 @@ private:
     std::unique_ptr<EditHistory> m_history;
     std::unique_ptr<Autosave> m_autosave;
     SkinDiskMonitor *m_diskMonitor = nullptr;
+    SkinImageWatcher *m_imageWatcher = nullptr;
+    PictureRefresh *m_pictureRefresh = nullptr;
     TWorkArea *m_workArea = nullptr;
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;

@@ -85,6 +85,7 @@ bool TCSIcon::loadPicture(const QString &fileName, QString *error)
         return false;
     }
     setPicture(QPixmap::fromImage(image));
+    m_pictureFile = QFileInfo(fileName).absoluteFilePath();
     return true;
 }
 
