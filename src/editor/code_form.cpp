@@ -46,9 +46,9 @@ QStringList pathsOf(const QVector<CatalogueEntry> &entries)
 TCodeForm::TCodeForm(QWidget *parent)
     : QMainWindow(parent)
     , m_edits(std::make_unique<ObjectEdits>(m_session))
-    , m_history(std::make_unique<EditHistory>(m_session.TempXML))
     , m_autosave(std::make_unique<Autosave>(Autosave::Source{
           [this] { return hasUnsavedEdits(); }, [this] { return m_session.TempXML.toBytes(); }}))
+    , m_history(std::make_unique<EditHistory>(m_session.TempXML))
     , m_diskMonitor(new SkinDiskMonitor([this] { return hasUnsavedEdits(); }, this))
 {
     setWindowTitle(EditorState::baseCaption());

@@ -122,8 +122,9 @@ private:
 
     EditorSession m_session;
     std::unique_ptr<ObjectEdits> m_edits;
-    std::unique_ptr<EditHistory> m_history;
+    // Outlives the history, whose stack reports its clearing when destroyed.
     std::unique_ptr<Autosave> m_autosave;
+    std::unique_ptr<EditHistory> m_history;
     SkinDiskMonitor *m_diskMonitor = nullptr;
     SkinImageWatcher *m_imageWatcher = nullptr;
     PictureRefresh *m_pictureRefresh = nullptr;

@@ -8,6 +8,7 @@
 #include "editor/recovery_store.h"
 #include "editor/skin_differences.h"
 #include "fixture_skin.h"
+#include "objects/work_area.h"
 #include "qt_printers.h"
 #include "scripted_prompts.h"
 
@@ -22,11 +23,11 @@
 
 namespace {
 
-SkinDocument parsed(const QByteArray &xml)
+std::unique_ptr<SkinDocument> parsed(const QByteArray &xml)
 {
-    SkinDocument document;
+    auto document = std::make_unique<SkinDocument>();
     QString error;
-    EXPECT_TRUE(document.loadFromText(xml, &error)) << error.toStdString();
+    EXPECT_TRUE(document->loadFromText(xml, &error)) << error.toStdString();
     return document;
 }
 
@@ -63,13 +64,10 @@ TEST(SkinDifferences, ListsChangedAddedAndRemovedValuesByPath)
          {{"A_B[2]", QStringLiteral("2"), QStringLiteral("3")}}},
     };
     for (const auto &c : cases) {
-        const SkinDocument older = parsed(c.older);
-        const SkinDocument newer = parsed(c.newer);
-        EXPECT_EQ(SkinDifferences(older, newer), c.expected) << c.name;
+        EXPECT_EQ(SkinDifferences(*parsed(c.older), *parsed(c.newer)), c.expected) << c.name;
     }
-    const SkinDocument older = parsed("<SKIN><A><X>1</X><OLD>o</OLD></A></SKIN>");
-    const SkinDocument newer = parsed("<SKIN><A><X>5</X></A></SKIN>");
-    EXPECT_EQ(DescribeChanges(SkinDifferences(older, newer)), "A_X: \"1\" -> \"5\"\nA_OLD: \"o\" -> (absent)");
+    EXPECT_EQ(DescribeChanges(SkinDifferences(*parsed("<SKIN><A><X>1</X><OLD>o</OLD></A></SKIN>"),
+                                              *parsed("<SKIN><A><X>5</X></A></SKIN>"))), "A_X: \"1\" -> \"5\"\nA_OLD: \"o\" -> (absent)");
 }
 
 class RecoveryStoreTest : public ::testing::Test
