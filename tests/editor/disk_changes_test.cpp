@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QSaveFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -164,7 +165,8 @@ TEST_F(DiskChangesTest, AWholeFolderReplacedAtOnceIsOneReload)
     form.imageWatcher().setSettleTime(300);
     QSignalSpy changes(&form.imageWatcher(), &SkinImageWatcher::imagesChanged);
     const QString screens = file("Screens");
-    ASSERT_TRUE(QDir().rename(screens, file("Screens.old")));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir().rename(screens, elsewhere.filePath("Screens")));
     QDir().mkpath(screens);
     for (const char *name : {"main_off.png", "radio_off.png", "menu_off.png"})
         writeImage(screens + "/" + name, {800, 480}, Qt::blue, Replace::ByRewrite);

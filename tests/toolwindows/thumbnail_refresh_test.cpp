@@ -1,6 +1,7 @@
 #include "editor/skin_image_watcher.h"
 #include "qt_printers.h"
 #include "tool_window_fixture.h"
+#include "toolwindows/thumbnail_decoder.h"
 #include "toolwindows/thumbnail_entry.h"
 
 #include <QElapsedTimer>
@@ -64,4 +65,22 @@ TEST(ThumbnailRefresh, ThumbnailsFollowReplacedDeletedAndRestoredPictures)
                             file));
     EXPECT_TRUE(settles([&] { return colourOf(home->picture()) == before; }));
     EXPECT_EQ(home->imageFile(), file);
+}
+
+// Image editors save a picture of few colours with a palette; its thumbnail
+// must keep its colours.
+TEST(ThumbnailRefresh, APaletteImageKeepsItsColoursInItsThumbnail)
+{
+    QTemporaryDir dir;
+    QImage image(800, 480, QImage::Format_Mono);
+    image.setColorTable({qRgb(192, 48, 48), qRgb(255, 255, 255)});
+    image.fill(0);
+    const QString file = dir.filePath("two_colours.png");
+    ASSERT_TRUE(image.save(file, "PNG"));
+    ThumbnailDecoder decoder;
+    QImage thumbnail;
+    QObject receiver;
+    decoder.request(file, {85, 35}, &receiver, [&](const QImage &decoded) { thumbnail = decoded; });
+    decoder.waitForIdle();
+    EXPECT_EQ(colourOf(thumbnail), QColor(192, 48, 48));
 }
