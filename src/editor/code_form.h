@@ -63,9 +63,8 @@ public:
     // Opens a skin with a working copy kept from an earlier run in place of
     // the file's content, marked unsaved; the file is not written.
     bool restoreWorkingCopy(const QString &fileName, const QByteArray &workingCopy);
-    // The recovery copy of unsaved work, and the watch on the open skin.xml.
+    // The recovery copy of unsaved work.
     Autosave &autosave() const { return *m_autosave; }
-    SkinDiskMonitor &diskMonitor() const { return *m_diskMonitor; }
     // The watch on the skin's images, and the pictures that follow them.
     SkinImageWatcher &imageWatcher() const { return *m_imageWatcher; }
     PictureRefresh &pictureRefresh() const { return *m_pictureRefresh; }

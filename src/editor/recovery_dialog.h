@@ -20,7 +20,6 @@ public:
 
     // The entry to restore once the dialog was accepted.
     RecoveryEntry chosen() const { return m_chosen; }
-    QListWidget *list() const { return m_list; }
 
     // What the working copy of `entry` changes against the skin on disk, as
     // plain lines; a message instead when one of them cannot be read.

@@ -20,7 +20,6 @@ public:
     RecoveryFile &operator=(const RecoveryFile &) = delete;
 
     QString id() const { return m_id; }
-    QString skinFile() const { return m_skinFile; }
 
     // Queues a write of the working copy. Returns false when the entry could
     // not be locked (the folder cannot be created or written).

@@ -25,7 +25,6 @@ public:
     // Before a save over the known file: true when it may be written, which
     // after an outside change only the user decides.
     bool confirmOverwrite();
-    SkinFileWatcher &watcher() { return m_watcher; }
 
 signals:
     // Read the file again and replace the working copy with it.

@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
 SkinFileStamp SkinFileStamp::of(const QString &file)
 {
@@ -14,7 +13,6 @@ SkinFileStamp SkinFileStamp::of(const QString &file)
     if (!hash.addData(&input))
         return stamp;
     stamp.size = input.size();
-    stamp.modified = QFileInfo(input).lastModified();
     stamp.hash = hash.result();
     return stamp;
 }
@@ -29,11 +27,6 @@ void SkinFileGuard::remember(const QString &file)
     m_file = file;
     m_known = SkinFileStamp::of(file);
     m_acknowledged = m_known;
-}
-
-void SkinFileGuard::forget()
-{
-    *this = SkinFileGuard();
 }
 
 bool SkinFileGuard::changedOnDisk() const

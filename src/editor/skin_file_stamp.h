@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
-// What identifies the content of a file on disk: its size, its modification
-// time and a hash of its bytes. A missing file has an invalid stamp.
+// What identifies the content of a file on disk: its size and a hash of its
+// bytes. The modification time is left out on purpose: a file that was only
+// touched, or copied back unchanged, holds nothing a save could destroy.
+// A missing file has an invalid stamp.
 struct SkinFileStamp
 {
     qint64 size = -1;
-    QDateTime modified;
     QByteArray hash;
 
     static SkinFileStamp of(const QString &file);
     bool exists() const { return size >= 0; }
-    // Same bytes: a file that was only touched counts as unchanged.
     bool sameContent(const SkinFileStamp &other) const;
 };
 
@@ -26,7 +25,6 @@ class SkinFileGuard
 public:
     // The file as it is on disk now is the one the editor knows.
     void remember(const QString &file);
-    void forget();
     QString file() const { return m_file; }
 
     // The file on disk holds other bytes than the ones opened or last saved.

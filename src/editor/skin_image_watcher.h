@@ -23,7 +23,6 @@ public:
 
     // Watches the images below `skinFolder`; empty stops watching.
     void watch(const QString &skinFolder);
-    QString folder() const { return m_folder; }
     void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }
 
 signals:
