@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QSaveFile>
+#include <atomic>
 
 struct RecoveryFile::Outcome
 {
@@ -26,13 +27,23 @@ bool writeAtomically(const QString &file, const QByteArray &bytes, QString *erro
     return false;
 }
 
+// Unique among runs (the process id) and within one (a running number), and
+// sorted by age when listed.
+QString newId()
+{
+    static std::atomic<int> counter = 0;
+    return QStringLiteral("%1-%2-%3")
+        .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")))
+        .arg(QCoreApplication::applicationPid())
+        .arg(++counter);
+}
+
 } // namespace
 
 RecoveryFile::RecoveryFile(const RecoveryStore &store, const QString &skinFile)
     : m_store(store)
     , m_skinFile(skinFile)
-    , m_id(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmsszzz")) + QLatin1Char('-')
-           + QString::number(QCoreApplication::applicationPid()))
+    , m_id(newId())
     , m_outcome(std::make_shared<Outcome>())
 {
     m_writer.setMaxThreadCount(1);
