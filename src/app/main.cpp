@@ -2,6 +2,8 @@
 #include "app/window_layout_memory.h"
 #include "editor/code_form.h"
 #include "editor/editor_state.h"
+#include "editor/recovery_dialog.h"
+#include "editor/recovery_store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,6 +57,24 @@ CommandLine parseCommandLine(int argc, char **argv)
     return result;
 }
 
+// Offers the unsaved work that runs which did not end normally left behind;
+// true when a skin was restored with it.
+bool offerRecovery(TCodeForm &codeForm)
+{
+    const RecoveryStore store;
+    const QList<RecoveryEntry> left = store.abandoned();
+    if (left.isEmpty())
+        return false;
+    RecoveryDialog dialog(store, left, &codeForm);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const RecoveryEntry entry = dialog.chosen();
+    if (!codeForm.restoreWorkingCopy(entry.skinFile, store.workingCopy(entry)))
+        return false;
+    store.discard(entry.id);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,8 +93,9 @@ int main(int argc, char **argv)
 
     FennickWindows windows;
     QObject::connect(&windows.CodeForm(), &TCodeForm::closing, [&windows] { WindowLayoutMemory::save(windows); });
-    // A skin named on the command line opens as if chosen in File > Open > Skin.
-    if (!commandLine.skinFile.isEmpty())
+    // A skin named on the command line opens as if chosen in File > Open >
+    // Skin, unless recovered work was restored in its place.
+    if (!offerRecovery(windows.CodeForm()) && !commandLine.skinFile.isEmpty())
         windows.CodeForm().openSkin(commandLine.skinFile);
     // After the open, which lays the windows out for the skin's first screen.
     WindowLayoutMemory::restore(windows);

@@ -3,13 +3,17 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/skin_template.h"
+#include "editor/autosave.h"
 #include "editor/dock_site.h"
 #include "editor/edit_history.h"
 #include "editor/main_window_layout.h"
 #include "editor/object_edits.h"
+#include "editor/picture_refresh.h"
 #include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
 #include "editor/selection_outline.h"
+#include "editor/skin_disk_monitor.h"
+#include "editor/skin_image_watcher.h"
 #include "editor/splash_picture.h"
 #include "editor/user_prompts.h"
 #include "objects/tcs_icon.h"
@@ -44,7 +48,10 @@ QStringList pathsOf(const QVector<CatalogueEntry> &entries)
 TCodeForm::TCodeForm(QWidget *parent)
     : QMainWindow(parent)
     , m_edits(std::make_unique<ObjectEdits>(m_session))
+    , m_autosave(std::make_unique<Autosave>(Autosave::Source{
+          [this] { return hasUnsavedEdits(); }, [this] { return m_session.TempXML.toBytes(); }}))
     , m_history(std::make_unique<EditHistory>(m_session.TempXML))
+    , m_diskMonitor(new SkinDiskMonitor([this] { return hasUnsavedEdits(); }, this))
 {
     setWindowTitle(EditorState::baseCaption());
     QFont font(QStringLiteral("Tahoma"));
@@ -69,6 +76,24 @@ TCodeForm::TCodeForm(QWidget *parent)
     createMenus();
     connect(m_history.get(), &EditHistory::stepApplied, this, &TCodeForm::showChangedScreen);
     connect(&m_history->stack(), &QUndoStack::indexChanged, this, &TCodeForm::updateUnsavedMark);
+    // A merged nudge changes the copy without moving the stack's index.
+    connect(m_history.get(), &EditHistory::stepRecorded, m_autosave.get(), &Autosave::documentChanged);
+    connect(m_autosave.get(), &Autosave::failed, this, &TCodeForm::reportError);
+    connect(m_diskMonitor, &SkinDiskMonitor::reloadWanted, this, &TCodeForm::reloadFromDisk);
+
+    m_imageWatcher = new SkinImageWatcher(this);
+    m_pictureRefresh = new PictureRefresh(*m_workArea, PictureRefresh::Background{
+        [this] {
+            const CatalogueEntry *entry = m_session.catalogue.entry(m_session.shown.key);
+            return entry && m_session.skinOpen() ? m_session.imageFileOf(*entry) : QString();
+        },
+        [this] { return !m_session.shown.picture.isNull(); },
+        [this](const QImage &picture) { setBackground(picture); },
+    }, this);
+    connect(m_imageWatcher, &SkinImageWatcher::imagesChanged, this, [this](const QStringList &files) {
+        m_session.toolWindows().refreshThumbnails();
+        m_pictureRefresh->filesChanged(files);
+    });
     qApp->installEventFilter(this);
 }
 
@@ -188,6 +213,7 @@ void TCodeForm::updateCaption()
 void TCodeForm::updateUnsavedMark()
 {
     setWindowModified(hasUnsavedEdits());
+    m_autosave->documentChanged();
 }
 
 // After an undo or redo: show the screen the step changed, rebuilt from the
@@ -249,6 +275,7 @@ bool TCodeForm::openSkin(const QString &fileName)
         m_session.TempXML.copyFrom(parsed);
         m_session.OrgXML.copyFrom(parsed);
         m_history->clear();
+        m_diskMonitor->inStepWith(file);
     }
     RecentSkins().add(file);
 
@@ -256,6 +283,8 @@ bool TCodeForm::openSkin(const QString &fileName)
     tools.setTip(0);
     state.currentSkinFile = file;
     state.currentSkinFolder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+    m_autosave->setSkinFile(file);
+    m_imageWatcher->watch(state.currentSkinFolder);
     updateCaption();
     tools.buildThumbnails();
 
@@ -288,11 +317,14 @@ bool TCodeForm::Save1Click()
         reportError(QStringLiteral("There is no skin open to save."));
         return false;
     }
+    if (!m_diskMonitor->confirmOverwrite())
+        return false;
     if (!m_session.TempXML.save(state.currentSkinFile, &error)) {
         reportError(error);
         return false;
     }
     m_session.OrgXML.copyFrom(m_session.TempXML);
+    m_diskMonitor->inStepWith(state.currentSkinFile);
     updateCaption();
     return true;
 }
@@ -315,6 +347,8 @@ void TCodeForm::SaveAs1Click()
     m_session.OrgXML.copyFrom(m_session.TempXML);
     // Images still come from the folder of the skin that was opened.
     m_session.state.currentSkinFile = QFileInfo(file).absoluteFilePath();
+    m_diskMonitor->inStepWith(m_session.state.currentSkinFile);
+    m_autosave->setSkinFile(m_session.state.currentSkinFile);
     updateCaption();
 }
 
@@ -335,8 +369,48 @@ void TCodeForm::closeEvent(QCloseEvent *event)
         }
     }
     event->accept();
+    // Whatever was not saved now was given up on purpose.
+    m_autosave->discard();
     emit closing();
     QMainWindow::closeEvent(event);
+}
+
+bool TCodeForm::restoreWorkingCopy(const QString &fileName, const QByteArray &workingCopy)
+{
+    SkinDocument recovered;
+    QString error;
+    if (!recovered.loadFromText(workingCopy, &error, fileName)) {
+        reportError(error);
+        return false;
+    }
+    if (!openSkin(fileName))
+        return false;
+    m_session.TempXML.copyFrom(recovered);
+    m_history->clear();
+    loadShownScreen(pathsOf(m_session.catalogue.screens()));
+    updateUnsavedMark();
+    // The restored work is this run's to keep safe now.
+    m_autosave->flush();
+    return true;
+}
+
+// The skin changed on disk: the editor takes the new version and stays on
+// the screen on show.
+void TCodeForm::reloadFromDisk()
+{
+    const QString file = m_session.state.currentSkinFile;
+    SkinDocument parsed;
+    QString error;
+    if (!parsed.load(file, &error)) {
+        reportError(QStringLiteral("%1\nThe editor keeps the version it holds.").arg(error));
+        return;
+    }
+    m_session.TempXML.copyFrom(parsed);
+    m_session.OrgXML.copyFrom(parsed);
+    m_history->clear();
+    m_diskMonitor->inStepWith(file);
+    ReloadScreen();
+    updateUnsavedMark();
 }
 
 void TCodeForm::ExportClick()

@@ -12,10 +12,14 @@ class QMenu;
 class TCSIcon;
 class TCSPanel;
 class TWorkArea;
+class Autosave;
 class EditHistory;
 class MainWindowLayout;
 class ObjectEdits;
 class SelectionOutline;
+class PictureRefresh;
+class SkinDiskMonitor;
+class SkinImageWatcher;
 
 // The main window: the menu, the work area showing one screen of the open
 // skin at its natural size, and the dock sites of the two tool windows. The
@@ -56,6 +60,14 @@ public:
     bool hasUnsavedEdits() const;
     // Undo and redo of the working copy.
     EditHistory &history() const { return *m_history; }
+    // Opens a skin with a working copy kept from an earlier run in place of
+    // the file's content, marked unsaved; the file is not written.
+    bool restoreWorkingCopy(const QString &fileName, const QByteArray &workingCopy);
+    // The recovery copy of unsaved work.
+    Autosave &autosave() const { return *m_autosave; }
+    // The watch on the skin's images, and the pictures that follow them.
+    SkinImageWatcher &imageWatcher() const { return *m_imageWatcher; }
+    PictureRefresh &pictureRefresh() const { return *m_pictureRefresh; }
 
     // Template menu.
     void ExportClick();
@@ -106,10 +118,16 @@ private:
     void showObjectStatus(QWidget *object);
     void openRecent(const QString &file);
     void showChangedScreen(const QString &path);
+    void reloadFromDisk();
 
     EditorSession m_session;
     std::unique_ptr<ObjectEdits> m_edits;
+    // Outlives the history, whose stack reports its clearing when destroyed.
+    std::unique_ptr<Autosave> m_autosave;
     std::unique_ptr<EditHistory> m_history;
+    SkinDiskMonitor *m_diskMonitor = nullptr;
+    SkinImageWatcher *m_imageWatcher = nullptr;
+    PictureRefresh *m_pictureRefresh = nullptr;
     TWorkArea *m_workArea = nullptr;
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;

@@ -45,6 +45,8 @@ public:
 
     // Navigation window
     virtual void buildThumbnails() {}
+    // The browser's pictures follow the image files on disk.
+    virtual void refreshThumbnails() {}
     virtual NavigationPage activePage() const { return NavigationPage::Screens; }
     virtual void setActivePage(NavigationPage) {}
     virtual void enableSkinControls() {}

@@ -84,6 +84,7 @@ bool TCSIcon::loadPicture(const QString &fileName, QString *error)
         return false;
     }
     setPicture(QPixmap::fromImage(decoded.image));
+    m_pictureFile = QFileInfo(fileName).absoluteFilePath();
     return true;
 }
 

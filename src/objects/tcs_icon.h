@@ -68,6 +68,9 @@ public:
     // its letter case; false (and no change) when there is no such file or it
     // cannot be decoded.
     bool loadSkinPicture(const QString &skinFolder, const QString &relative);
+    // The file the picture was last loaded from, so that a change on disk can
+    // be shown; empty until a file was loaded.
+    QString pictureFile() const { return m_pictureFile; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -90,6 +93,7 @@ private:
     bool hasDocument() const;
 
     QPixmap m_picture;
+    QString m_pictureFile;
     bool m_autoSize = false;
     QPoint m_anchor;
 };

@@ -1,6 +1,7 @@
 #include "navigation_bar.h"
 
 #include "color_panel.h"
+#include "document/asset_resolver.h"
 #include "editor/code_form.h"
 #include "global_font_editor.h"
 #include "object_font_editor.h"
@@ -124,6 +125,18 @@ void TNavigationBar1::buildThumbnails()
     BuildThumbnailTab(screens, ScreenCatalogue::screenFolder(), screenPaths, screenImages, ScreensTab, screenNames);
     const auto [dialogPaths, dialogImages, dialogNames] = lists(catalogue.dialogs());
     BuildThumbnailTab(dialogs, ScreenCatalogue::dialogFolder(), dialogPaths, dialogImages, DialogTab, dialogNames);
+}
+
+void TNavigationBar1::refreshThumbnailPictures()
+{
+    const QString skinFolder = m_codeForm.state().currentSkinFolder;
+    const ScreenCatalogue &catalogue = m_codeForm.catalogue();
+    for (const auto *entries : {&catalogue.screens(), &catalogue.dialogs()})
+        for (const CatalogueEntry &entry : *entries)
+            if (ThumbnailEntry *shown = thumbnail(entry.key))
+                ShowThumbnailPicture(
+                    shown, AssetResolver::find(skinFolder, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile),
+                    m_decoder);
 }
 
 ThumbnailEntry *TNavigationBar1::thumbnail(const QString &name) const

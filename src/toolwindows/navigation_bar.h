@@ -47,6 +47,8 @@ public:
     // Both pages from the catalogue, screens first (after an open or an
     // image-set switch).
     void buildThumbnails();
+    // Shows the pictures of both pages as they are on disk now.
+    void refreshThumbnailPictures();
     // The browser entry of "Screen_n" or "Dialog_n"; nullptr when there is none.
     ThumbnailEntry *thumbnail(const QString &name) const;
     // Pictures still being decoded for the browser.

@@ -25,11 +25,17 @@ QImage decodeFitted(const QString &file, QSize box)
     QImageReader reader(file);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    if (full.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
+    // A palette picture scaled while it is decoded stays in its palette, and
+    // one of two colours comes out as black and white.
+    const bool palette = reader.imageFormat() == QImage::Format_Mono || reader.imageFormat() == QImage::Format_MonoLSB
+                         || reader.imageFormat() == QImage::Format_Indexed8;
+    if (full.isValid() && !palette && reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(full.scaled(box, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull() || box.isEmpty())
         return image;
+    if (palette)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 

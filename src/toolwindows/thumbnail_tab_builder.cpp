@@ -15,6 +15,20 @@ ThumbnailPlace ThumbnailPosition(const ThumbnailGrid &grid, int index)
     return {column * (grid.columnGap + grid.imageWidth), row == 0 ? 10 : row * (grid.rowGap + grid.imageHeight)};
 }
 
+void ShowThumbnailPicture(ThumbnailEntry *entry, const QString &file, ThumbnailDecoder &decoder)
+{
+    entry->setImageFile(file);
+    if (file.isEmpty()) {
+        entry->setPicture(QImage());
+        return;
+    }
+    QPointer<ThumbnailEntry> target(entry);
+    decoder.request(file, entry->size(), entry, [target](const QImage &image) {
+        if (target)
+            target->setPicture(image);
+    });
+}
+
 void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &skinFolder,
                        const QString &imageFolder, const QStringList &pathList,
                        const QStringList &imageList, const QStringList &nameList,
@@ -22,21 +36,12 @@ void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &
 {
     qDeleteAll(page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 
-    const QSize box(grid.imageWidth, grid.imageHeight);
     for (int i = 0; i < imageList.size(); ++i) {
         const ThumbnailPlace place = ThumbnailPosition(grid, i);
         auto *entry = new ThumbnailEntry(grid.prefix + QString::number(i), pathList.value(i), page);
         entry->setGeometry(place.left, place.top, grid.imageWidth, grid.imageHeight);
         QObject::connect(entry, &ThumbnailEntry::clicked, page, onClick);
-        const QString file = AssetResolver::find(skinFolder, imageFolder + imageList[i]);
-        entry->setImageFile(file);
-        if (!file.isEmpty()) {
-            QPointer<ThumbnailEntry> target(entry);
-            decoder.request(file, box, entry, [target](const QImage &image) {
-                if (target)
-                    target->setPicture(image);
-            });
-        }
+        ShowThumbnailPicture(entry, AssetResolver::find(skinFolder, imageFolder + imageList[i]), decoder);
         entry->show();
 
         if (i < nameList.size()) {

@@ -7,6 +7,7 @@
 
 class QWidget;
 class ThumbnailDecoder;
+class ThumbnailEntry;
 
 // Geometry and naming of one browser page.
 struct ThumbnailGrid
@@ -38,3 +39,8 @@ void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &
                        const QString &imageFolder, const QStringList &pathList,
                        const QStringList &imageList, const QStringList &nameList,
                        ThumbnailDecoder &decoder, const std::function<void(const QString &)> &onClick);
+
+// Shows the picture of `file` (a file on disk; empty for a missing one, which
+// leaves the entry blank) in `entry`, decoded in the background. An unchanged
+// file costs no second decode.
+void ShowThumbnailPicture(ThumbnailEntry *entry, const QString &file, ThumbnailDecoder &decoder);

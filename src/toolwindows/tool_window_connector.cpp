@@ -67,6 +67,11 @@ void ToolWindowConnector::buildThumbnails()
     m_navigationBar.buildThumbnails();
 }
 
+void ToolWindowConnector::refreshThumbnails()
+{
+    m_navigationBar.refreshThumbnailPictures();
+}
+
 NavigationPage ToolWindowConnector::activePage() const
 {
     return m_navigationBar.activePage();

@@ -22,6 +22,7 @@ public:
     void setImageSize(int width, int height) override;
 
     void buildThumbnails() override;
+    void refreshThumbnails() override;
     NavigationPage activePage() const override;
     void setActivePage(NavigationPage page) override;
     void enableSkinControls() override;

@@ -19,6 +19,8 @@ int main(int argc, char **argv)
     // No test reads or writes the user's real configuration (recent skins,
     // window layout); tests that look at settings point them elsewhere again.
     qputenv("XDG_CONFIG_HOME", "/tmp/fennick-tests-config-" + QByteArray::number(getpid()));
+    // Nor the user's data folder, where unsaved work is kept for recovery.
+    qputenv("XDG_DATA_HOME", "/tmp/fennick-tests-data-" + QByteArray::number(getpid()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
