@@ -100,6 +100,9 @@ TCodeForm::TCodeForm(QWidget *parent)
 TCodeForm::~TCodeForm()
 {
     qApp->removeEventFilter(this);
+    // The work area's objects go after this part of the window is gone; the
+    // outline must not report them to it.
+    m_outline->disconnect(this);
 }
 
 void TCodeForm::createMenus()

@@ -3,7 +3,8 @@
 #include "editor/user_prompts.h"
 
 SkinDiskMonitor::SkinDiskMonitor(std::function<bool()> hasUnsavedEdits, QWidget *dialogParent)
-    : m_hasUnsavedEdits(std::move(hasUnsavedEdits))
+    : QObject(dialogParent)
+    , m_hasUnsavedEdits(std::move(hasUnsavedEdits))
     , m_dialogParent(dialogParent)
 {
     connect(&m_watcher, &SkinFileWatcher::changed, this, &SkinDiskMonitor::fileChanged);
