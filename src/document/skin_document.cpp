@@ -15,13 +15,6 @@
 
 namespace {
 
-// Line ends stay as they are (no parse_eol), so that whitespace copied from
-// a sibling carries the file's own line ending; blank text between elements
-// is kept (parse_ws_pcdata) so that a save can write it back.
-constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata
-                                   | pugi::parse_comments | pugi::parse_declaration | pugi::parse_doctype
-                                   | pugi::parse_pi;
-
 int lineOfOffset(const QByteArray &text, qsizetype offset)
 {
     const qsizetype end = std::clamp<qsizetype>(offset, 0, text.size());

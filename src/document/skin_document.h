@@ -28,6 +28,13 @@ public:
     SkinDocument(const SkinDocument &) = delete;
     SkinDocument &operator=(const SkinDocument &) = delete;
 
+    // Line ends stay as they are (no parse_eol), so that whitespace copied
+    // from a sibling carries the file's own line ending; blank text between
+    // elements is kept (parse_ws_pcdata) so that a save can write it back.
+    static constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata
+                                              | pugi::parse_comments | pugi::parse_declaration
+                                              | pugi::parse_doctype | pugi::parse_pi;
+
     // Parses the file. On failure returns false, fills `error` with a message
     // naming the file, the line and the reason, and leaves this document
     // exactly as it was.
