@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document_step.h"
+#include "node_table.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
 
@@ -8,8 +9,6 @@
 #include <functional>
 #include <memory>
 #include <pugixml.hpp>
-#include <unordered_map>
-#include <unordered_set>
 
 // A parsed skin.xml. A save writes back every byte of the file that no edit
 // touched: the encoding and its byte order mark, the line endings, the
@@ -46,7 +45,8 @@ public:
     // that takes no new files does not stop a save over a writable file.
     bool save(const QString &fileName, QString *error) const;
 
-    // Replaces this document's content with a copy of another's.
+    // Replaces this document's content with a copy of another's, which
+    // writes the same bytes; its journal starts empty.
     void copyFrom(const SkinDocument &other);
     void clear();
 
@@ -92,7 +92,7 @@ private:
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
     void reset();
     QByteArray toText() const;
-    void writeNode(pugi::xml_node node, const std::unordered_set<const void *> &touched, QByteArray &out) const;
+    void writeNode(pugi::xml_node node, const NodeTable<bool> &touched, QByteArray &out) const;
 
     // The three changes every edit is made of.
     void setValue(pugi::xml_node text, const QByteArray &value);
@@ -112,10 +112,13 @@ private:
     QByteArray m_text; // the UTF-8 text the DOM was parsed from; empty when built from nothing
     SkinEncoding m_encoding;
     SourceSpans m_spans;
+    // The spans of the load before last: the next load computes its spans
+    // here, in memory already taken, and keeps these if it fails.
+    SourceSpans m_nextSpans;
     // Elements and text nodes that differ from the file, with the number
     // of changes that made them differ: undoing the last one makes an element
     // clean again, and a save then copies its bytes from the file.
-    std::unordered_map<const void *, int> m_changes;
+    NodeTable<int> m_changes;
     QByteArray m_indent = "  ";
     unsigned m_generation = 0;
     bool m_recording = false;

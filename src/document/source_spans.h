@@ -1,9 +1,10 @@
 #pragma once
 
+#include "node_table.h"
+
 #include <QByteArray>
 #include <QString>
 #include <pugixml.hpp>
-#include <unordered_map>
 
 // Where each node of a parsed document stands in the text it was parsed
 // from, so that a save can copy every node that did not change byte for byte.
@@ -49,13 +50,16 @@ public:
     void forget(pugi::xml_node subtree);
     void clear() { m_spans.clear(); }
 
+    // Makes these the spans of a copy of the document `other` describes, as
+    // yet without a node; carry() then takes each node's span to its copy.
+    void prepareCopyOf(const SourceSpans &other);
+    void carry(const SourceSpans &other, pugi::xml_node original, pugi::xml_node copy);
+
     qsizetype rootBegin() const { return m_rootBegin; }
     qsizetype rootEnd() const { return m_rootEnd; }
 
 private:
-    Span spanOf(const QByteArray &text, pugi::xml_node node) const;
-
-    std::unordered_map<const void *, Span> m_spans;
+    NodeTable<Span> m_spans;
     qsizetype m_rootBegin = 0;
     qsizetype m_rootEnd = 0;
 };
