@@ -237,6 +237,9 @@ QByteArray SkinDocument::toText() const
                    pugi::encoding_utf8);
         return writer.bytes;
     }
+    // Without a change the file is written as it was: the text itself, shared.
+    if (m_changes.empty())
+        return m_text;
     // Everything on the way from a change up to the root is written afresh
     // around the untouched bytes of its other children.
     NodeTable<bool> touched;
