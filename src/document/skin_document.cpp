@@ -337,16 +337,18 @@ void SkinDocument::copyFrom(const SkinDocument &other)
     m_text = other.m_text;
     m_encoding = other.m_encoding;
     m_indent = other.m_indent;
-    m_spans.prepareCopyOf(other.m_spans);
     const pugi::xml_node root = other.root();
     for (pugi::xml_node child = other.m_dom.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && child != root)
             continue;
-        walkSideBySide(child, m_dom.append_copy(child), [&](pugi::xml_node original, pugi::xml_node copy) {
-            m_spans.carry(other.m_spans, original, copy);
-            if (const int *changes = other.m_changes.find(original.internal_object()))
-                m_changes[copy.internal_object()] = *changes;
-        });
+        const pugi::xml_node copy = m_dom.append_copy(child);
+        if (child == root)
+            m_spans.copyFrom(other.m_spans, child, copy);
+        if (!other.m_changes.empty())
+            walkSideBySide(child, copy, [&](pugi::xml_node original, pugi::xml_node copied) {
+                if (const int *changes = other.m_changes.find(original.internal_object()))
+                    m_changes[copied.internal_object()] = *changes;
+            });
     }
 }
 

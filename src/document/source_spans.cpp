@@ -105,6 +105,32 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
     return span;
 }
 
+// Calls visit(original, copy) for every node of two subtrees of the same
+// shape, in the order a walk leaves them.
+template <typename Visit>
+void forEachPairLeaving(pugi::xml_node original, pugi::xml_node copy, Visit visit)
+{
+    const auto enter = [&] {
+        for (; original.first_child(); copy = copy.first_child())
+            original = original.first_child();
+    };
+    const pugi::xml_node top = original;
+    enter();
+    for (;;) {
+        visit(original, copy);
+        if (original == top)
+            return;
+        if (original.next_sibling()) {
+            original = original.next_sibling();
+            copy = copy.next_sibling();
+            enter();
+        } else {
+            original = original.parent();
+            copy = copy.parent();
+        }
+    }
+}
+
 } // namespace
 
 bool SourceSpans::compute(const QByteArray &text, const pugi::xml_document &document, Problem *problem)
@@ -114,9 +140,9 @@ bool SourceSpans::compute(const QByteArray &text, const pugi::xml_document &docu
     // One walk in document order. It enters the nodes in that order, so the
     // first node nested too deep is the one reported, and takes each span as
     // it leaves the node: an element's last child is the node left just
-    // before it, and its end tag follows that child's end. A skin's nodes
-    // take about a dozen bytes each; a table that turns out too small grows.
-    m_spans.clear(std::size_t(text.size() / 12));
+    // before it, and its end tag follows that child's end.
+    m_listed.clear();
+    m_indexed = false;
     int depth = 0;
     const auto enter = [&](pugi::xml_node node) {
         while (depth <= kMaxDepth && node.first_child()) {
@@ -133,7 +159,7 @@ bool SourceSpans::compute(const QByteArray &text, const pugi::xml_document &docu
             return false;
         }
         const Span span = spanOf(text, node, previousEnd);
-        m_spans[node.internal_object()] = span;
+        m_listed.emplace_back(node.internal_object(), span);
         previousEnd = span.end;
         if (node == root)
             break;
@@ -145,7 +171,7 @@ bool SourceSpans::compute(const QByteArray &text, const pugi::xml_document &docu
         }
     }
 
-    m_rootBegin = find(root)->begin;
+    m_rootBegin = m_listed.back().second.begin;
     m_rootEnd = previousEnd;
     if (const qsizetype stray = strayContent(text, 0, m_rootBegin, true); stray >= 0) {
         *problem = {stray, QStringLiteral("text before the root element")};
@@ -184,11 +210,30 @@ int SourceSpans::heightOf(pugi::xml_node node)
 
 const SourceSpans::Span *SourceSpans::find(pugi::xml_node node) const
 {
+    if (!m_indexed)
+        index();
     return m_spans.find(node.internal_object());
+}
+
+void SourceSpans::index() const
+{
+    m_spans.clear(m_listed.size());
+    for (const auto &[node, span] : m_listed)
+        m_spans[node] = span;
+    m_indexed = true;
+}
+
+void SourceSpans::clear()
+{
+    m_listed.clear();
+    m_spans.clear();
+    m_indexed = true;
 }
 
 void SourceSpans::forget(pugi::xml_node subtree)
 {
+    if (!m_indexed)
+        index();
     std::vector<pugi::xml_node> pending{subtree};
     while (!pending.empty()) {
         const pugi::xml_node node = pending.back();
@@ -199,15 +244,32 @@ void SourceSpans::forget(pugi::xml_node subtree)
     }
 }
 
-void SourceSpans::prepareCopyOf(const SourceSpans &other)
+void SourceSpans::copyFrom(const SourceSpans &other, pugi::xml_node original, pugi::xml_node copy)
 {
-    m_spans.clear(other.m_spans.size());
     m_rootBegin = other.m_rootBegin;
     m_rootEnd = other.m_rootEnd;
-}
-
-void SourceSpans::carry(const SourceSpans &other, pugi::xml_node original, pugi::xml_node copy)
-{
-    if (const Span *span = other.find(original))
-        m_spans[copy.internal_object()] = *span;
+    // While the other's tree keeps the shape it was listed in, a walk meets
+    // its nodes in the listed order, and the copy's nodes pair up with them
+    // one by one. Otherwise the other's table finds each span.
+    if (!other.m_indexed) {
+        m_listed.clear();
+        m_listed.reserve(other.m_listed.size());
+        m_indexed = false;
+        std::size_t next = 0;
+        bool sameShape = true;
+        forEachPairLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
+            sameShape = sameShape && next < other.m_listed.size() && other.m_listed[next].first == from.internal_object();
+            if (sameShape)
+                m_listed.emplace_back(to.internal_object(), other.m_listed[next++].second);
+        });
+        if (sameShape && next == other.m_listed.size())
+            return;
+    }
+    m_listed.clear();
+    m_spans.clear(other.m_indexed ? other.m_spans.size() : other.m_listed.size());
+    m_indexed = true;
+    forEachPairLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
+        if (const Span *span = other.find(from))
+            m_spans[to.internal_object()] = *span;
+    });
 }

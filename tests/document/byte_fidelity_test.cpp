@@ -223,13 +223,17 @@ TEST(ByteFidelity, ACopyWritesTheSameBytesAndUndoesItsOwnEdits)
     SetElementText(FindElement(doc, "B"), "gone"); // C waits in a holder for the undo
     WriteChildText(FindElement(doc, "A"), "Z", "9");
     const std::unique_ptr<DocumentStep> step = doc.takeStep();
-    ASSERT_EQ(doc.toBytes(), edited);
 
+    // Copied before the other's own save looked a span up, and after.
     SkinDocument copy;
     copy.setRecording(true);
     copy.copyFrom(doc);
     EXPECT_EQ(copy.takeStep(), nullptr);
+    ASSERT_EQ(doc.toBytes(), edited);
     EXPECT_EQ(copy.toBytes(), edited);
+    SkinDocument later;
+    later.copyFrom(doc);
+    EXPECT_EQ(later.toBytes(), edited);
     step->undo();
     EXPECT_EQ(doc.toBytes(), original);
     EXPECT_EQ(copy.toBytes(), edited);
