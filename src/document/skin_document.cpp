@@ -2,6 +2,7 @@
 
 #include "element_path.h"
 #include "file_io.h"
+#include "paired_walk.h"
 #include "skin_error.h"
 #include "xml_names.h"
 
@@ -111,30 +112,6 @@ void indentSubtree(pugi::xml_node element, const QByteArray &outer, const QByteA
             pending.emplace_back(child, inner);
         }
         insertBlank(node, indentation, {});
-    }
-}
-
-// Calls visit(original, copy) for every node of two subtrees of the same
-// shape, in document order.
-template <typename Visit>
-void walkSideBySide(pugi::xml_node original, pugi::xml_node copy, Visit visit)
-{
-    const pugi::xml_node top = original;
-    for (;;) {
-        visit(original, copy);
-        if (original.first_child()) {
-            original = original.first_child();
-            copy = copy.first_child();
-            continue;
-        }
-        while (original != top && !original.next_sibling()) {
-            original = original.parent();
-            copy = copy.parent();
-        }
-        if (original == top)
-            return;
-        original = original.next_sibling();
-        copy = copy.next_sibling();
     }
 }
 
@@ -345,7 +322,7 @@ void SkinDocument::copyFrom(const SkinDocument &other)
         if (child == root)
             m_spans.copyFrom(other.m_spans, child, copy);
         if (!other.m_changes.empty())
-            walkSideBySide(child, copy, [&](pugi::xml_node original, pugi::xml_node copied) {
+            WalkPairsLeaving(child, copy, [&](pugi::xml_node original, pugi::xml_node copied) {
                 if (const int *changes = other.m_changes.find(original.internal_object()))
                     m_changes[copied.internal_object()] = *changes;
             });

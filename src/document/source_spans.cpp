@@ -1,5 +1,7 @@
 #include "source_spans.h"
 
+#include "paired_walk.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -103,32 +105,6 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
     if (span.end < 0)
         span.end = text.size();
     return span;
-}
-
-// Calls visit(original, copy) for every node of two subtrees of the same
-// shape, in the order a walk leaves them.
-template <typename Visit>
-void forEachPairLeaving(pugi::xml_node original, pugi::xml_node copy, Visit visit)
-{
-    const auto enter = [&] {
-        for (; original.first_child(); copy = copy.first_child())
-            original = original.first_child();
-    };
-    const pugi::xml_node top = original;
-    enter();
-    for (;;) {
-        visit(original, copy);
-        if (original == top)
-            return;
-        if (original.next_sibling()) {
-            original = original.next_sibling();
-            copy = copy.next_sibling();
-            enter();
-        } else {
-            original = original.parent();
-            copy = copy.parent();
-        }
-    }
 }
 
 } // namespace
@@ -257,7 +233,7 @@ void SourceSpans::copyFrom(const SourceSpans &other, pugi::xml_node original, pu
         m_indexed = false;
         std::size_t next = 0;
         bool sameShape = true;
-        forEachPairLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
+        WalkPairsLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
             sameShape = sameShape && next < other.m_listed.size() && other.m_listed[next].first == from.internal_object();
             if (sameShape)
                 m_listed.emplace_back(to.internal_object(), other.m_listed[next++].second);
@@ -268,7 +244,7 @@ void SourceSpans::copyFrom(const SourceSpans &other, pugi::xml_node original, pu
     m_listed.clear();
     m_spans.clear(other.m_indexed ? other.m_spans.size() : other.m_listed.size());
     m_indexed = true;
-    forEachPairLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
+    WalkPairsLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
         if (const Span *span = other.find(from))
             m_spans[to.internal_object()] = *span;
     });

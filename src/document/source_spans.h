@@ -46,6 +46,8 @@ public:
     // than kMaxDepth.
     bool compute(const QByteArray &text, const pugi::xml_document &document, Problem *problem);
 
+    // The first lookup builds the table, so it must not run on two threads
+    // at once.
     const Span *find(pugi::xml_node node) const;
     // Drops the spans of a subtree that is about to leave the document, so a
     // node later created in its memory is never taken for it.
