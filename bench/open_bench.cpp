@@ -10,6 +10,7 @@
 #include "editor/code_form.h"
 #include "objects/tcs_icon.h"
 #include "objects/work_area.h"
+#include "support/scaled_skin.h"
 #include "toolwindows/navigation_bar.h"
 
 #include <QElapsedTimer>
@@ -22,8 +23,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSampleSkin = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml");
 
 // Recent skins, window layout and recovery copies go to a temporary folder,
 // never into the configuration of whoever runs the benchmark.
@@ -137,9 +136,10 @@ qint64 timeReadParseAndDecode(const QString &skinFile, const QStringList &pictur
     return clock.nsecsElapsed();
 }
 
-void OpenToFirstPaintAgainstReadParseAndDecode(benchmark::State &state, const QString &skinFile)
+void OpenToFirstPaintAgainstReadParseAndDecode(benchmark::State &state, const ScaledSkinOptions &skin)
 {
     static const SettingsSandbox sandbox;
+    const QString skinFile = ScaledSkinPath(skin);
     QStringList pictureFiles;
     if (timeOpenToFirstPaint(sandbox, skinFile, &pictureFiles) < 0) {
         state.SkipWithError("the skin did not open");
@@ -157,7 +157,21 @@ void OpenToFirstPaintAgainstReadParseAndDecode(benchmark::State &state, const QS
     state.counters["floor_ms"] = floorMs;
     state.counters["ratio"] = openMs / floorMs;
 }
-BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, sample, kSampleSkin)
+// The sample as it is, its objects 10 and 100 times over, and its
+// backgrounds at 1920 x 1080.
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, sample, ScaledSkinOptions{})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, objects_x10, ScaledSkinOptions{10, {}})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, objects_x100, ScaledSkinOptions{100, {}})
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, backgrounds_1920x1080, ScaledSkinOptions{1, {1920, 1080}})
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "document/decoded_image.h"
 #include "document/screen_catalogue.h"
 #include "skintool/skin_tool.h"
+#include "support/scaled_skin.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSampleSkin = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml");
 
 double medianMs(std::vector<qint64> &nanoseconds)
 {
@@ -82,8 +81,9 @@ qint64 timeDecodeAndEncode(const QStringList &files, const QString &folder)
     return clock.nsecsElapsed();
 }
 
-void RenderAllAgainstDecodeAndEncode(benchmark::State &state, const QString &skinFile)
+void RenderAllAgainstDecodeAndEncode(benchmark::State &state, const ScaledSkinOptions &skin)
 {
+    const QString skinFile = ScaledSkinPath(skin);
     const QTemporaryDir output;
     const QString rendered = output.filePath(QStringLiteral("rendered"));
     const QString floorFolder = output.filePath(QStringLiteral("floor"));
@@ -112,8 +112,18 @@ void RenderAllAgainstDecodeAndEncode(benchmark::State &state, const QString &ski
         programPeakMb({QStringLiteral("render"), skinFile, QStringLiteral("--screen"), QStringLiteral("Screen_0"),
                        QStringLiteral("-o"), output.filePath(QStringLiteral("one.png"))});
 }
-BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, sample, kSampleSkin)
+// The sample as it is, its objects 10 times over, and its backgrounds at
+// 1920 x 1080, where holding every image until the end costs the most.
+BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, sample, ScaledSkinOptions{})
     ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, objects_x10, ScaledSkinOptions{10, {}})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, backgrounds_1920x1080, ScaledSkinOptions{1, {1920, 1080}})
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
