@@ -31,14 +31,19 @@ const QCommandLineOption kKeepGoingOption(QStringLiteral("keep-going"),
                                           QStringLiteral("With --all: write every image that could be made and "
                                                          "report the others (the exit status is still 1)."));
 
-// The encoded bytes of `image` in the format the suffix of `fileName` names,
-// PNG when it names none.
+// The format the suffix of `fileName` names, PNG when it names none.
+QByteArray formatOf(const QString &fileName)
+{
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    return suffix.isEmpty() ? QByteArray("png") : suffix;
+}
+
+// The encoded bytes of `image` in the format the suffix of `fileName` names.
 bool encodeImage(const QImage &image, const QString &fileName, QByteArray *bytes, QString *error)
 {
     QBuffer buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArray("png") : suffix);
+    QImageWriter writer(&buffer, formatOf(fileName));
     if (!writer.write(image)) {
         *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
         return false;
@@ -46,43 +51,101 @@ bool encodeImage(const QImage &image, const QString &fileName, QByteArray *bytes
     return true;
 }
 
-// Images encoded in memory first and then put in place together, so that a
-// failure on the way leaves every target (and its folder) as it was.
-class PendingImages
+// The folders that creating `folder` would add, the deepest first.
+QStringList missingFolders(const QString &folder)
+{
+    QStringList missing;
+    for (QDir dir(QDir(folder).absolutePath()); !dir.exists() && !dir.isRoot(); dir.setPath(QFileInfo(dir.path()).path()))
+        missing.append(dir.path());
+    return missing;
+}
+
+// Images written to disk as they are made, each into its own save file that
+// stays uncommitted until all are there, so that memory does not grow with
+// the number of images and a failure on the way leaves every target (and
+// the folder they go to) as it was.
+class StagedImages
 {
 public:
+    // `folder`, when given, is created as the first image arrives and
+    // removed again (with every folder created for it) unless an image
+    // was committed into it.
+    explicit StagedImages(const QString &folder)
+        : m_folder(folder)
+    {
+    }
+
+    ~StagedImages()
+    {
+        m_files.clear(); // uncommitted files are discarded as they go
+        if (!m_committed)
+            for (const QString &created : std::as_const(m_createdFolders))
+                QDir().rmdir(created);
+    }
+
+    StagedImages(const StagedImages &) = delete;
+    StagedImages &operator=(const StagedImages &) = delete;
+
+    // Writes `image` into an uncommitted file for `fileName`; false when it
+    // cannot be encoded in the format the suffix names. A file that cannot be
+    // written is reported by commit(), as is a folder that cannot be created.
     bool add(const QString &fileName, const QImage &image, QString *error)
     {
-        QByteArray bytes;
-        if (!encodeImage(image, fileName, &bytes, error))
-            return false;
-        m_images.append({fileName, bytes});
+        if (m_files.empty() && !m_folder.isEmpty()) {
+            m_createdFolders = missingFolders(m_folder);
+            if (!QDir().mkpath(m_folder))
+                m_folderFailure = QStringLiteral("Cannot create the folder %1").arg(m_folder);
+        }
+        auto file = std::make_unique<QSaveFile>(fileName);
+        if (file->open(QIODevice::WriteOnly)) {
+            QImageWriter writer(file.get(), formatOf(fileName));
+            const bool written = writer.write(image) && file->flush();
+            if (!written && writer.error() != QImageWriter::DeviceError && file->error() == QFileDevice::NoError) {
+                *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
+                return false;
+            }
+        } else {
+            // Whether the image could have been encoded decides, as for a
+            // file that opens, whether it is reported now or on commit.
+            QByteArray unused;
+            if (!encodeImage(image, fileName, &unused, error))
+                return false;
+        }
+        m_files.push_back(std::move(file));
         return true;
     }
 
-    qsizetype size() const { return m_images.size(); }
+    qsizetype size() const { return qsizetype(m_files.size()); }
 
-    bool write(QString *error) const
+    // Puts every image in place; nothing is put in place when a file could
+    // not be written or the folder could not be created.
+    bool commit(QString *error)
     {
-        std::vector<std::unique_ptr<QSaveFile>> files;
-        for (const auto &[fileName, bytes] : m_images) {
-            auto file = std::make_unique<QSaveFile>(fileName);
-            if (!OpenAndWriteAll(*file, bytes)) {
-                *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file->errorString());
+        if (!m_folderFailure.isEmpty()) {
+            *error = m_folderFailure;
+            return false;
+        }
+        for (const auto &file : m_files)
+            if (!file->isOpen() || file->error() != QFileDevice::NoError) {
+                *error = QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString());
                 return false;
             }
-            files.push_back(std::move(file));
-        }
-        for (const auto &file : files)
+        for (const auto &file : m_files) {
             if (!file->commit()) {
                 *error = QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString());
                 return false;
             }
+            m_committed = true;
+        }
         return true;
     }
 
 private:
-    QList<std::pair<QString, QByteArray>> m_images;
+    QString m_folder;
+    QStringList m_createdFolders;
+    QString m_folderFailure;
+    std::vector<std::unique_ptr<QSaveFile>> m_files;
+    bool m_committed = false;
 };
 
 // One line on a terminal that counts the entries rendered so far; nothing
@@ -179,7 +242,7 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     const QString folder = parser.value(kAllOption);
     const QString output = parser.value(kOutputOption);
     const bool toStandardOutput = !all && output == QLatin1String("-");
-    PendingImages pending;
+    StagedImages staged(all ? folder : QString());
     QStringList failures;
     RenderProgress progress(io.err, all && io.errIsTerminal, entries.size());
     for (qsizetype index = 0; index < entries.size(); ++index) {
@@ -208,18 +271,14 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
             continue;
         }
         const QString target = all ? QDir(folder).filePath(entry.key + QStringLiteral(".png")) : output;
-        if (!pending.add(target, image, &error))
+        if (!staged.add(target, image, &error))
             failures.append(error);
     }
     progress.finish();
 
     bool written = false;
-    if ((failures.isEmpty() || keepGoing) && pending.size() > 0) {
-        if (all && !QDir().mkpath(folder))
-            failures.append(QStringLiteral("Cannot create the folder %1").arg(folder));
-        else if (!(written = pending.write(&error)))
-            failures.append(error);
-    }
+    if ((failures.isEmpty() || keepGoing) && staged.size() > 0 && !(written = staged.commit(&error)))
+        failures.append(error);
     for (const QString &failure : failures)
         io.err << "fennick-skin render: " << failure << '\n';
     if (failures.isEmpty()) {
@@ -229,7 +288,7 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         return ExitOk;
     }
     if (written)
-        io.err << "fennick-skin render: " << pending.size() << " of " << entries.size() << " images written to "
+        io.err << "fennick-skin render: " << staged.size() << " of " << entries.size() << " images written to "
                << folder << '\n';
     else
         io.err << "fennick-skin render: nothing written\n";
