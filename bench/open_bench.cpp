@@ -46,8 +46,9 @@ private:
     QTemporaryDir m_folder;
 };
 
-// Leaves an event loop once a paint of the watched widget has been handled:
-// the quit is queued behind the paint, so it runs when the paint is done.
+// Leaves an event loop once a paint of the watched widget has been handled.
+// The quit is posted at high priority: it comes right after the paint pass
+// the widget is painted in, ahead of the paints of other windows.
 class QuitAfterPaint : public QObject
 {
 public:
@@ -63,11 +64,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_widget && event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(&m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+            QCoreApplication::postEvent(this, new QEvent(kQuit), Qt::HighEventPriority);
         return false;
     }
 
+    bool event(QEvent *event) override
+    {
+        if (event->type() != kQuit)
+            return QObject::event(event);
+        m_loop.quit();
+        return true;
+    }
+
 private:
+    static constexpr QEvent::Type kQuit = QEvent::User;
     QWidget &m_widget;
     QEventLoop &m_loop;
 };
