@@ -1,5 +1,7 @@
-// fennick-skin render --all against what it cannot do without: decoding every
-// entry's background and encoding an image of that size as PNG. Also the peak
+// fennick-skin render --all against what it cannot do without: decoding an
+// image the size of every entry's background and encoding what it wrote for
+// the entry as PNG, done here by reading back and writing again each image
+// the render wrote. Also the peak
 // memory of the real program rendering every entry, next to rendering one:
 // a render that holds nothing per entry needs about the same for 48 as for 1.
 
@@ -14,11 +16,13 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -56,44 +60,73 @@ qint64 timeRenderAll(const QString &skinFile, const QString &folder)
     return clock.nsecsElapsed();
 }
 
-// The background file of every catalogue entry, in the image set a render
-// uses unless told otherwise.
-QStringList backgroundFiles(const QString &skinFile)
+qint64 timeDecodeAndEncode(const QString &renderedFolder, const QString &folder)
 {
-    const QString folder = QFileInfo(skinFile).absolutePath() + QLatin1Char('/');
-    const ScreenCatalogue catalogue;
-    QStringList files;
-    for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs())
-        files.append(AssetResolver::find(folder, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile));
-    return files;
-}
-
-qint64 timeDecodeAndEncode(const QStringList &files, const QString &folder)
-{
+    const QFileInfoList images = QDir(renderedFolder).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
     QElapsedTimer clock;
     clock.start();
-    for (qsizetype index = 0; index < files.size(); ++index) {
-        const QImage image = DecodedImage::read(files[index]).image;
-        QImageWriter writer(QDir(folder).filePath(QString::number(index) + QStringLiteral(".png")), "png");
+    for (const QFileInfo &file : images) {
+        const QImage image = DecodedImage::read(file.filePath()).image;
+        QImageWriter writer(QDir(folder).filePath(file.fileName()), "png");
         if (!writer.write(image))
             return -1;
     }
-    return clock.nsecsElapsed();
+    return images.isEmpty() ? -1 : clock.nsecsElapsed();
 }
 
-void RenderAllAgainstDecodeAndEncode(benchmark::State &state, const ScaledSkinOptions &skin)
+void copyFolder(const QString &from, const QString &to)
 {
-    const QString skinFile = ScaledSkinPath(skin);
+    QDir().mkpath(to);
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else
+            QFile::copy(entry.filePath(), target);
+    }
+}
+
+// The 1920 x 1080 skin with every background replaced by noise, which PNG
+// cannot compress: the images a render writes are then as large as those of
+// photographs, and a render that held them all would show it in its memory.
+QString PhotoLikeSkinPath()
+{
+    static const QTemporaryDir folder;
+    static const QString skinFile = [] {
+        const QString scaled = QFileInfo(ScaledSkinPath({1, QSize(1920, 1080)})).absolutePath();
+        copyFolder(scaled, folder.path());
+        QImage noise(1920, 1080, QImage::Format_RGB32);
+        QRandomGenerator random(1080);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = random.generate();
+        }
+        const ScreenCatalogue catalogue;
+        const QString skinFolder = folder.path() + QLatin1Char('/');
+        for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs()) {
+            const QString background =
+                AssetResolver::find(skinFolder, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile);
+            if (!background.isEmpty() && !noise.save(background, "PNG"))
+                qFatal("Cannot write %s", qPrintable(background));
+        }
+        return folder.filePath(QStringLiteral("skin.xml"));
+    }();
+    return skinFile;
+}
+
+void RenderAllAgainstDecodeAndEncode(benchmark::State &state, const std::function<QString()> &skin)
+{
+    const QString skinFile = skin();
     const QTemporaryDir output;
     const QString rendered = output.filePath(QStringLiteral("rendered"));
     const QString floorFolder = output.filePath(QStringLiteral("floor"));
     QDir().mkpath(floorFolder);
-    const QStringList files = backgroundFiles(skinFile);
 
     std::vector<qint64> rendering, floor;
     for (auto _ : state) {
         rendering.push_back(timeRenderAll(skinFile, rendered));
-        floor.push_back(timeDecodeAndEncode(files, floorFolder));
+        floor.push_back(timeDecodeAndEncode(rendered, floorFolder));
         if (rendering.back() < 0 || floor.back() < 0) {
             state.SkipWithError("render --all or the plain decode and encode failed");
             return;
@@ -112,18 +145,28 @@ void RenderAllAgainstDecodeAndEncode(benchmark::State &state, const ScaledSkinOp
         programPeakMb({QStringLiteral("render"), skinFile, QStringLiteral("--screen"), QStringLiteral("Screen_0"),
                        QStringLiteral("-o"), output.filePath(QStringLiteral("one.png"))});
 }
-// The sample as it is, its objects 10 times over, and its backgrounds at
-// 1920 x 1080, where holding every image until the end costs the most.
-BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, sample, ScaledSkinOptions{})
+// The sample as it is, its objects 10 times over, its backgrounds at
+// 1920 x 1080, and those again as noise, where holding every image until the
+// end would cost the most.
+std::function<QString()> scaled(const ScaledSkinOptions &options)
+{
+    return [options] { return ScaledSkinPath(options); };
+}
+
+BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, sample, scaled({}))
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, objects_x10, ScaledSkinOptions{10, {}})
+BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, objects_x10, scaled({10, {}}))
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, backgrounds_1920x1080, ScaledSkinOptions{1, {1920, 1080}})
+BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, backgrounds_1920x1080, scaled({1, {1920, 1080}}))
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderAllAgainstDecodeAndEncode, photo_like_backgrounds_1920x1080, PhotoLikeSkinPath)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
