@@ -1,20 +1,14 @@
 #include "render_command.h"
 
-#include "document/file_io.h"
 #include "document/skin_error.h"
 #include "skintool/headless_editor.h"
 #include "skintool/screen_options.h"
 #include "skintool/skin_input.h"
+#include "skintool/staged_images.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QTextStream>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -30,123 +24,6 @@ const QCommandLineOption kAllOption(QStringLiteral("all"),
 const QCommandLineOption kKeepGoingOption(QStringLiteral("keep-going"),
                                           QStringLiteral("With --all: write every image that could be made and "
                                                          "report the others (the exit status is still 1)."));
-
-// The format the suffix of `fileName` names, PNG when it names none.
-QByteArray formatOf(const QString &fileName)
-{
-    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    return suffix.isEmpty() ? QByteArray("png") : suffix;
-}
-
-// The encoded bytes of `image` in the format the suffix of `fileName` names.
-bool encodeImage(const QImage &image, const QString &fileName, QByteArray *bytes, QString *error)
-{
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, formatOf(fileName));
-    if (!writer.write(image)) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
-        return false;
-    }
-    return true;
-}
-
-// The folders that creating `folder` would add, the deepest first.
-QStringList missingFolders(const QString &folder)
-{
-    QStringList missing;
-    for (QDir dir(QDir(folder).absolutePath()); !dir.exists() && !dir.isRoot(); dir.setPath(QFileInfo(dir.path()).path()))
-        missing.append(dir.path());
-    return missing;
-}
-
-// Images written to disk as they are made, each into its own save file that
-// stays uncommitted until all are there, so that memory does not grow with
-// the number of images and a failure on the way leaves every target (and
-// the folder they go to) as it was.
-class StagedImages
-{
-public:
-    // `folder`, when given, is created as the first image arrives and
-    // removed again (with every folder created for it) unless an image
-    // was committed into it.
-    explicit StagedImages(const QString &folder)
-        : m_folder(folder)
-    {
-    }
-
-    ~StagedImages()
-    {
-        m_files.clear(); // uncommitted files are discarded as they go
-        if (!m_committed)
-            for (const QString &created : std::as_const(m_createdFolders))
-                QDir().rmdir(created);
-    }
-
-    StagedImages(const StagedImages &) = delete;
-    StagedImages &operator=(const StagedImages &) = delete;
-
-    // Writes `image` into an uncommitted file for `fileName`; false when it
-    // cannot be encoded in the format the suffix names. A file that cannot be
-    // written is reported by commit(), as is a folder that cannot be created.
-    bool add(const QString &fileName, const QImage &image, QString *error)
-    {
-        if (m_files.empty() && !m_folder.isEmpty()) {
-            m_createdFolders = missingFolders(m_folder);
-            if (!QDir().mkpath(m_folder))
-                m_folderFailure = QStringLiteral("Cannot create the folder %1").arg(m_folder);
-        }
-        auto file = std::make_unique<QSaveFile>(fileName);
-        if (file->open(QIODevice::WriteOnly)) {
-            QImageWriter writer(file.get(), formatOf(fileName));
-            const bool written = writer.write(image) && file->flush();
-            if (!written && writer.error() != QImageWriter::DeviceError && file->error() == QFileDevice::NoError) {
-                *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
-                return false;
-            }
-        } else {
-            // Whether the image could have been encoded decides, as for a
-            // file that opens, whether it is reported now or on commit.
-            QByteArray unused;
-            if (!encodeImage(image, fileName, &unused, error))
-                return false;
-        }
-        m_files.push_back(std::move(file));
-        return true;
-    }
-
-    qsizetype size() const { return qsizetype(m_files.size()); }
-
-    // Puts every image in place; nothing is put in place when a file could
-    // not be written or the folder could not be created.
-    bool commit(QString *error)
-    {
-        if (!m_folderFailure.isEmpty()) {
-            *error = m_folderFailure;
-            return false;
-        }
-        for (const auto &file : m_files)
-            if (!file->isOpen() || file->error() != QFileDevice::NoError) {
-                *error = QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString());
-                return false;
-            }
-        for (const auto &file : m_files) {
-            if (!file->commit()) {
-                *error = QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString());
-                return false;
-            }
-            m_committed = true;
-        }
-        return true;
-    }
-
-private:
-    QString m_folder;
-    QStringList m_createdFolders;
-    QString m_folderFailure;
-    std::vector<std::unique_ptr<QSaveFile>> m_files;
-    bool m_committed = false;
-};
 
 // One line on a terminal that counts the entries rendered so far; nothing
 // anywhere else, so that logs and pipes get no control characters.
@@ -264,7 +141,7 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         }
         if (toStandardOutput) {
             QByteArray bytes;
-            if (!encodeImage(image, QStringLiteral("standard output"), &bytes, &error))
+            if (!EncodeImage(image, QStringLiteral("standard output"), &bytes, &error))
                 failures.append(error);
             else if (!io.writeOut(bytes))
                 failures.append(QStringLiteral("Cannot write to standard output"));
