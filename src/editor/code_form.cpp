@@ -9,7 +9,6 @@
 #include "editor/main_window_layout.h"
 #include "editor/object_edits.h"
 #include "editor/picture_refresh.h"
-#include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
 #include "editor/selection_outline.h"
 #include "editor/skin_disk_monitor.h"
@@ -182,7 +181,7 @@ void TCodeForm::showObjectStatus(QWidget *object)
 void TCodeForm::fillRecentMenu()
 {
     m_recentMenu->clear();
-    const QStringList files = RecentSkins().files();
+    const QStringList files = m_recentSkins.files();
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files.at(i);
         m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file), this, [this, file] { openRecent(file); });
@@ -194,7 +193,7 @@ void TCodeForm::fillRecentMenu()
 void TCodeForm::openRecent(const QString &file)
 {
     if (!QFileInfo::exists(file)) {
-        RecentSkins().remove(file);
+        m_recentSkins.remove(file);
         reportError(QStringLiteral("%1 is no longer there, so it was taken off the list of recent skins.").arg(file));
         return;
     }
@@ -247,7 +246,7 @@ bool TCodeForm::hasUnsavedEdits() const
 void TCodeForm::OpenClick()
 {
     // The folder of the skin opened last is where the next one most likely is.
-    const QString last = RecentSkins().lastFolder();
+    const QString last = m_recentSkins.lastFolder();
     const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : m_session.state.folders.skinOpenFolder;
     const QString file = UserPrompts::current().openFileName(this, folder, kSkinFilter, QStringLiteral(".xml"));
     if (!file.isEmpty())
@@ -278,7 +277,7 @@ bool TCodeForm::openSkin(const QString &fileName)
         m_history->clear();
         m_diskMonitor->inStepWith(file);
     }
-    RecentSkins().add(file);
+    m_recentSkins.add(file);
 
     ToolWindowLink &tools = m_session.toolWindows();
     tools.setTip(0);

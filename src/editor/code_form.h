@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor_session.h"
+#include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
 
 #include <QMainWindow>
@@ -121,6 +122,7 @@ private:
     void reloadFromDisk();
 
     EditorSession m_session;
+    RecentSkins m_recentSkins;
     std::unique_ptr<ObjectEdits> m_edits;
     // Outlives the history, whose stack reports its clearing when destroyed.
     std::unique_ptr<Autosave> m_autosave;

@@ -1,22 +1,21 @@
 #include "recent_skins.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
 const QString kKey = QStringLiteral("RecentSkins");
 
-QSettings editorSettings()
-{
-    return QSettings(QSettings::UserScope, QStringLiteral("Fennick"), QStringLiteral("Editor"));
-}
-
 } // namespace
+
+RecentSkins::RecentSkins()
+    : m_settings(QSettings::UserScope, QStringLiteral("Fennick"), QStringLiteral("Editor"))
+{
+}
 
 QStringList RecentSkins::files() const
 {
-    return editorSettings().value(kKey).toStringList().mid(0, kLimit);
+    return m_settings.value(kKey).toStringList().mid(0, kLimit);
 }
 
 void RecentSkins::add(const QString &file)
@@ -42,5 +41,5 @@ QString RecentSkins::lastFolder() const
 
 void RecentSkins::store(const QStringList &files)
 {
-    editorSettings().setValue(kKey, files);
+    m_settings.setValue(kKey, files);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
 // The skins opened last, newest first, kept in the user's configuration
-// between runs.
+// between runs. A long-lived list writes its changes to disk later, from the
+// event loop, instead of at once: an open should not wait for the disk.
 class RecentSkins
 {
 public:
+    RecentSkins();
+
     static constexpr int kLimit = 8;
 
     QStringList files() const;
@@ -20,4 +24,6 @@ public:
 
 private:
     void store(const QStringList &files);
+
+    QSettings m_settings;
 };

@@ -44,6 +44,7 @@ public:
     virtual void setImageSize(int /*width*/, int /*height*/) {}
 
     // Navigation window
+    // The browser's pages for a skin just opened.
     virtual void buildThumbnails() {}
     // The browser's pictures follow the image files on disk.
     virtual void refreshThumbnails() {}

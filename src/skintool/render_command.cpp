@@ -1,20 +1,14 @@
 #include "render_command.h"
 
-#include "document/file_io.h"
 #include "document/skin_error.h"
 #include "skintool/headless_editor.h"
 #include "skintool/screen_options.h"
 #include "skintool/skin_input.h"
+#include "skintool/staged_images.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QTextStream>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -30,60 +24,6 @@ const QCommandLineOption kAllOption(QStringLiteral("all"),
 const QCommandLineOption kKeepGoingOption(QStringLiteral("keep-going"),
                                           QStringLiteral("With --all: write every image that could be made and "
                                                          "report the others (the exit status is still 1)."));
-
-// The encoded bytes of `image` in the format the suffix of `fileName` names,
-// PNG when it names none.
-bool encodeImage(const QImage &image, const QString &fileName, QByteArray *bytes, QString *error)
-{
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    QImageWriter writer(&buffer, suffix.isEmpty() ? QByteArray("png") : suffix);
-    if (!writer.write(image)) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, writer.errorString());
-        return false;
-    }
-    return true;
-}
-
-// Images encoded in memory first and then put in place together, so that a
-// failure on the way leaves every target (and its folder) as it was.
-class PendingImages
-{
-public:
-    bool add(const QString &fileName, const QImage &image, QString *error)
-    {
-        QByteArray bytes;
-        if (!encodeImage(image, fileName, &bytes, error))
-            return false;
-        m_images.append({fileName, bytes});
-        return true;
-    }
-
-    qsizetype size() const { return m_images.size(); }
-
-    bool write(QString *error) const
-    {
-        std::vector<std::unique_ptr<QSaveFile>> files;
-        for (const auto &[fileName, bytes] : m_images) {
-            auto file = std::make_unique<QSaveFile>(fileName);
-            if (!OpenAndWriteAll(*file, bytes)) {
-                *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file->errorString());
-                return false;
-            }
-            files.push_back(std::move(file));
-        }
-        for (const auto &file : files)
-            if (!file->commit()) {
-                *error = QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString());
-                return false;
-            }
-        return true;
-    }
-
-private:
-    QList<std::pair<QString, QByteArray>> m_images;
-};
 
 // One line on a terminal that counts the entries rendered so far; nothing
 // anywhere else, so that logs and pipes get no control characters.
@@ -179,7 +119,7 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     const QString folder = parser.value(kAllOption);
     const QString output = parser.value(kOutputOption);
     const bool toStandardOutput = !all && output == QLatin1String("-");
-    PendingImages pending;
+    StagedImages staged(all ? folder : QString());
     QStringList failures;
     RenderProgress progress(io.err, all && io.errIsTerminal, entries.size());
     for (qsizetype index = 0; index < entries.size(); ++index) {
@@ -201,25 +141,21 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         }
         if (toStandardOutput) {
             QByteArray bytes;
-            if (!encodeImage(image, QStringLiteral("standard output"), &bytes, &error))
+            if (!EncodeImage(image, QStringLiteral("standard output"), &bytes, &error))
                 failures.append(error);
             else if (!io.writeOut(bytes))
                 failures.append(QStringLiteral("Cannot write to standard output"));
             continue;
         }
         const QString target = all ? QDir(folder).filePath(entry.key + QStringLiteral(".png")) : output;
-        if (!pending.add(target, image, &error))
+        if (!staged.add(target, image, &error))
             failures.append(error);
     }
     progress.finish();
 
     bool written = false;
-    if ((failures.isEmpty() || keepGoing) && pending.size() > 0) {
-        if (all && !QDir().mkpath(folder))
-            failures.append(QStringLiteral("Cannot create the folder %1").arg(folder));
-        else if (!(written = pending.write(&error)))
-            failures.append(error);
-    }
+    if ((failures.isEmpty() || keepGoing) && staged.size() > 0 && !(written = staged.commit(&error)))
+        failures.append(error);
     for (const QString &failure : failures)
         io.err << "fennick-skin render: " << failure << '\n';
     if (failures.isEmpty()) {
@@ -229,7 +165,7 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         return ExitOk;
     }
     if (written)
-        io.err << "fennick-skin render: " << pending.size() << " of " << entries.size() << " images written to "
+        io.err << "fennick-skin render: " << staged.size() << " of " << entries.size() << " images written to "
                << folder << '\n';
     else
         io.err << "fennick-skin render: nothing written\n";

@@ -4,6 +4,8 @@
 #include "document/asset_resolver.h"
 #include "editor/code_form.h"
 #include "global_font_editor.h"
+#include "next_paint_notifier.h"
+#include "objects/work_area.h"
 #include "object_font_editor.h"
 #include "object_property_box.h"
 #include "object_property_editor.h"
@@ -73,6 +75,8 @@ TNavigationBar1::TNavigationBar1(TCodeForm &codeForm, TObjectToolBar1 &objectToo
     connect(&objectToolBar, &TObjectToolBar1::objectFontControlsInvalidated, this,
             &TNavigationBar1::DisableObjectFontControls);
     connect(&objectToolBar, &TObjectToolBar1::imageSetSwitched, this, &TNavigationBar1::buildThumbnails);
+    m_workAreaPainted = new NextPaintNotifier(*codeForm.workArea(), this);
+    connect(m_workAreaPainted, &NextPaintNotifier::painted, &m_decoder, &ThumbnailDecoder::release);
 
     FormCreate(objectToolBar);
 }
@@ -125,6 +129,13 @@ void TNavigationBar1::buildThumbnails()
     BuildThumbnailTab(screens, ScreenCatalogue::screenFolder(), screenPaths, screenImages, ScreensTab, screenNames);
     const auto [dialogPaths, dialogImages, dialogNames] = lists(catalogue.dialogs());
     BuildThumbnailTab(dialogs, ScreenCatalogue::dialogFolder(), dialogPaths, dialogImages, DialogTab, dialogNames);
+}
+
+void TNavigationBar1::buildThumbnailsBehindFirstScreen()
+{
+    m_decoder.hold();
+    m_workAreaPainted->arm();
+    buildThumbnails();
 }
 
 void TNavigationBar1::refreshThumbnailPictures()

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 
 class GlobalFontEditor;
+class NextPaintNotifier;
 class ObjectFontEditor;
 class ObjectPropertyBox;
 class ObjectPropertyEditor;
@@ -44,9 +45,13 @@ public:
     // Rebuilds one browser page from catalogue-shaped lists.
     void BuildThumbnailTab(const ThumbnailGrid &grid, const QString &imageFolder, const QStringList &pathList,
                            const QStringList &imageList, QWidget *page, const QStringList &nameList);
-    // Both pages from the catalogue, screens first (after an open or an
-    // image-set switch).
+    // Both pages from the catalogue, screens first (after an image-set
+    // switch).
     void buildThumbnails();
+    // The same after an open, with the pictures decoded only once the work
+    // area has painted the skin's first screen: that screen is what the user
+    // waits for, and it should not share the cores with 48 thumbnails.
+    void buildThumbnailsBehindFirstScreen();
     // Shows the pictures of both pages as they are on disk now.
     void refreshThumbnailPictures();
     // The browser entry of "Screen_n" or "Dialog_n"; nullptr when there is none.
@@ -78,5 +83,6 @@ private:
 
     TCodeForm &m_codeForm;
     ThumbnailDecoder m_decoder;
+    NextPaintNotifier *m_workAreaPainted;
     ObjectPropertyEditor *m_propertyEditor;
 };

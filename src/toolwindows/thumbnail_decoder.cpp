@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -39,12 +42,19 @@ QImage decodeFitted(const QString &file, QSize box)
     return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+int backgroundThreadCount()
+{
+    const int cores = QThread::idealThreadCount();
+    return cores >= 2 ? cores - 1 : 1;
+}
+
 } // namespace
 
 ThumbnailDecoder::ThumbnailDecoder(QObject *parent)
     : QObject(parent)
 {
-    m_pool.setMaxThreadCount(2);
+    m_pool.setMaxThreadCount(backgroundThreadCount());
+    m_pool.setThreadPriority(QThread::LowestPriority);
 }
 
 ThumbnailDecoder::~ThumbnailDecoder()
@@ -69,8 +79,16 @@ void ThumbnailDecoder::request(const QString &file, QSize box, QObject *receiver
     }
     m_waiting.insert(key, {{receiver, std::move(done)}});
     ++m_pending;
+    if (m_held)
+        m_heldBack.append({key, file, box});
+    else
+        start({key, file, box});
+}
+
+void ThumbnailDecoder::start(const Decode &decode)
+{
     QPointer<ThumbnailDecoder> self(this);
-    m_pool.start([self, key, file, box] {
+    m_pool.start([self, key = decode.key, file = decode.file, box = decode.box] {
         const QImage image = decodeFitted(file, box);
         if (self)
             QMetaObject::invokeMethod(self.data(), [self, key, image] {
@@ -90,8 +108,21 @@ void ThumbnailDecoder::deliver(const QString &key, const QImage &image)
             waiter.done(image);
 }
 
+void ThumbnailDecoder::hold()
+{
+    m_held = true;
+}
+
+void ThumbnailDecoder::release()
+{
+    m_held = false;
+    for (const Decode &decode : std::exchange(m_heldBack, {}))
+        start(decode);
+}
+
 void ThumbnailDecoder::waitForIdle()
 {
+    release();
     while (m_pending > 0) {
         m_pool.waitForDone();
         QCoreApplication::sendPostedEvents(this);

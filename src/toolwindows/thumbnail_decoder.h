@@ -10,9 +10,11 @@
 #include <functional>
 
 // Decodes thumbnail pictures on worker threads so that opening a skin does
-// not wait for every background image. Results are scaled to the box they
-// are shown in and kept, so rebuilding the pages (another image set, the
-// same skin opened again) costs no second decode of an unchanged file.
+// not wait for every background image. The threads run at the lowest
+// priority, one fewer than the cores (one on a single core), so the GUI
+// thread keeps a core of its own. Results are scaled to the box they are
+// shown in and kept, so rebuilding the pages (another image set, the same
+// skin opened again) costs no second decode of an unchanged file.
 class ThumbnailDecoder : public QObject
 {
     Q_OBJECT
@@ -27,11 +29,26 @@ public:
     void request(const QString &file, QSize box, QObject *receiver,
                  std::function<void(const QImage &)> done);
 
-    // Blocks until every pending decode has been delivered (tests, shutdown).
+    // While held, requests wait and nothing is decoded, so that the screen
+    // the user waits for gets the cores to itself; release() starts what
+    // waits.
+    void hold();
+    void release();
+    bool held() const { return m_held; }
+
+    // Releases, then blocks until every pending decode has been delivered
+    // (tests, shutdown).
     void waitForIdle();
     int pending() const { return m_pending; }
 
 private:
+    struct Decode
+    {
+        QString key;
+        QString file;
+        QSize box;
+    };
+    void start(const Decode &decode);
     void deliver(const QString &key, const QImage &image);
 
     struct Waiter
@@ -43,5 +60,7 @@ private:
     QThreadPool m_pool;
     QHash<QString, QImage> m_cache;
     QHash<QString, QList<Waiter>> m_waiting;
+    QList<Decode> m_heldBack; // requested while held
+    bool m_held = false;
     int m_pending = 0;
 };

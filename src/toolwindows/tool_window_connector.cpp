@@ -64,7 +64,8 @@ void ToolWindowConnector::setImageSize(int width, int height)
 
 void ToolWindowConnector::buildThumbnails()
 {
-    m_navigationBar.buildThumbnails();
+    // The editor builds the browser when it opens a skin.
+    m_navigationBar.buildThumbnailsBehindFirstScreen();
 }
 
 void ToolWindowConnector::refreshThumbnails()

@@ -1,5 +1,6 @@
 #include "skin_fixture.h"
 
+#include "document/screen_catalogue.h"
 #include "editor/code_form.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_label2.h"
@@ -52,7 +53,7 @@ QString EditorList(const TCodeForm &form)
     return list;
 }
 
-class SameAsTheEditor : public ::testing::TestWithParam<const char *>
+class SameAsTheEditor : public ::testing::TestWithParam<QString>
 {
 protected:
     void SetUp() override
@@ -98,6 +99,15 @@ TEST_P(SameAsTheEditor, RenderGivesWhatTheEditorsWorkAreaShows)
     EXPECT_TRUE(rendered == shown) << "the rendered image differs from the editor's work area";
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleSkin, SameAsTheEditor,
-                         ::testing::Values("Screen_0", "Screen_12", "Screen_5", "Dialog_15"),
-                         [](const auto &info) { return std::string(info.param); });
+// Every screen and dialog of the sample: each builds its own mix of objects.
+QStringList EveryEntryKey()
+{
+    const ScreenCatalogue catalogue;
+    QStringList keys;
+    for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs())
+        keys.append(entry.key);
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleSkin, SameAsTheEditor, ::testing::ValuesIn(EveryEntryKey()),
+                         [](const auto &info) { return info.param.toStdString(); });

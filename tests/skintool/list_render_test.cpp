@@ -157,6 +157,7 @@ TEST(Render, AFailureWritesNothing)
         const char *message;
     } cases[] = {
         {{"--all", skin.folder() + "all"}, 1, "Dialog_22 has no background image: Dialogs\\yesno_off.png not found"},
+        {{"--all", skin.folder() + "all/nested"}, 1, "Dialog_22 has no background image"},
         {{"--screen", "Dialog_22", "-o", existing}, 1, "nothing written"},
         {{"--screen", "Dialog_4", "-o", skin.folder() + "missing/x.png"}, 1, "Cannot write"},
         {{"--screen", "Dialog_4", "-o", skin.folder() + "x.unknownformat"}, 1, "Cannot write"},
@@ -172,6 +173,27 @@ TEST(Render, AFailureWritesNothing)
         EXPECT_EQ(FileBytes(existing), QByteArray("old"));
     }
     EXPECT_EQ(QDir(skin.folder()).entryList({"*.png", "*.unknownformat"}, QDir::Files), QStringList{"old.png"});
+}
+
+// Images are written as they are rendered, into files that only become the
+// targets at the end: a failure leaves a folder that was there before with
+// nothing new in it, not even a half-written file.
+TEST(Render, AFailureLeavesAnExistingFolderAsItWas)
+{
+    SkinFixture skin;
+    const QString folder = skin.folder() + "shots";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile old(folder + "/Screen_0.png");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QFile::remove(skin.folder() + "Dialogs/yesno_off.png");
+
+    const ToolRun run = RunTool({"render", skin.skinFile(), "--all", folder});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.endsWith("nothing written\n")) << run.err;
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Screen_0.png"});
+    EXPECT_EQ(FileBytes(folder + "/Screen_0.png"), QByteArray("old"));
 }
 
 TEST(List, CommentsAndTextInsideObjectsStayWhatTheyAreThroughALoadAndASave)

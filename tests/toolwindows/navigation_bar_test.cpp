@@ -149,6 +149,56 @@ TEST_F(NavigationBarTest, ThumbnailsOfTheOpenedSkin)
     EXPECT_TRUE(form().state().currentObject.isNull());
 }
 
+// Notes whether the browser's pictures were still held back when the work
+// area was first painted.
+class FirstPaintProbe : public QObject
+{
+public:
+    FirstPaintProbe(QWidget &workArea, const ThumbnailDecoder &decoder)
+        : m_decoder(decoder)
+    {
+        workArea.installEventFilter(this);
+    }
+
+    bool painted = false;
+    bool heldAtFirstPaint = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            heldAtFirstPaint = m_decoder.held();
+        }
+        return false;
+    }
+
+private:
+    const ThumbnailDecoder &m_decoder;
+};
+
+// The skin's first screen is built and painted before any thumbnail is
+// decoded; the pictures then arrive through the event loop alone, in a shown
+// window and in a hidden one, which is never painted.
+TEST(ThumbnailsOfAnOpen, WaitForTheFirstScreenThenArriveWithoutBlocking)
+{
+    for (const bool shown : {true, false}) {
+        ToolWindowFixture f{QString()};
+        if (!shown)
+            f.codeForm->hide();
+        ThumbnailDecoder &decoder = f.navigation->decoder();
+        FirstPaintProbe probe(*f.codeForm->workArea(), decoder);
+        ASSERT_TRUE(f.codeForm->openSkin(ToolWindowFixture::sampleSkin()));
+        EXPECT_TRUE(decoder.held());
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !decoder.held() && decoder.pending() == 0; }, 20000)) << shown;
+        EXPECT_EQ(probe.painted, shown);
+        EXPECT_EQ(probe.heldAtFirstPaint, shown);
+        for (const ThumbnailEntry *entry : f.navigation->findChildren<ThumbnailEntry *>())
+            EXPECT_FALSE(entry->picture().isNull()) << qPrintable(entry->objectName());
+    }
+}
+
 TEST(NavigationBarMissingImage, BlankEntryStillShowsItsScreen)
 {
     QTemporaryDir copy;

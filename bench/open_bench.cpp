@@ -1,0 +1,189 @@
+// Opening a skin in the editor until its first screen has been painted,
+// against the least an open can cost: reading and parsing skin.xml and
+// decoding the pictures that screen shows. The thumbnails of the browser are
+// decoded in the background and are no part of either figure, as long as
+// they keep out of the way of the first screen.
+
+#include "app/fennick_windows.h"
+#include "document/decoded_image.h"
+#include "document/skin_document.h"
+#include "editor/code_form.h"
+#include "objects/tcs_icon.h"
+#include "objects/work_area.h"
+#include "support/scaled_skin.h"
+#include "toolwindows/navigation_bar.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Recent skins, window layout and recovery copies go to a temporary folder,
+// never into the configuration of whoever runs the benchmark.
+class SettingsSandbox
+{
+public:
+    SettingsSandbox()
+    {
+        qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
+
+    PathStore pathStore() const
+    {
+        const QString file = m_folder.filePath(QStringLiteral("folders.ini"));
+        auto settings = [file] { return std::make_unique<QSettings>(file, QSettings::IniFormat); };
+        return PathStore(settings, settings);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Leaves an event loop once a paint of the watched widget has been handled.
+// The quit is posted at high priority: it comes right after the paint pass
+// the widget is painted in, ahead of the paints of other windows.
+class QuitAfterPaint : public QObject
+{
+public:
+    QuitAfterPaint(QWidget &widget, QEventLoop &loop)
+        : m_widget(widget)
+        , m_loop(loop)
+    {
+        m_widget.installEventFilter(this);
+    }
+    ~QuitAfterPaint() override { m_widget.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_widget && event->type() == QEvent::Paint)
+            QCoreApplication::postEvent(this, new QEvent(kQuit), Qt::HighEventPriority);
+        return false;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != kQuit)
+            return QObject::event(event);
+        m_loop.quit();
+        return true;
+    }
+
+private:
+    static constexpr QEvent::Type kQuit = QEvent::User;
+    QWidget &m_widget;
+    QEventLoop &m_loop;
+};
+
+void waitForPaint(QWidget &widget)
+{
+    QEventLoop loop;
+    const QuitAfterPaint quit(widget, loop);
+    loop.exec();
+}
+
+// The picture files the editor decoded for the screen on show: its
+// background and every picture box and button icon with a picture.
+QStringList shownPictureFiles(TCodeForm &form)
+{
+    QStringList files{form.session().imageFileOf(form.catalogue().screens().constFirst())};
+    for (const TCSIcon *icon : form.workArea()->findChildren<TCSIcon *>())
+        if (!icon->pictureFile().isEmpty())
+            files.append(icon->pictureFile());
+    return files;
+}
+
+double medianMs(std::vector<qint64> &nanoseconds)
+{
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    return double(nanoseconds[nanoseconds.size() / 2]) / 1e6;
+}
+
+// One open in fresh windows, as at the start of a run with the skin on the
+// command line: timed from the call until the work area's first paint has
+// been handled. Returns the nanoseconds, or -1 when the skin did not open.
+qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinFile, QStringList *pictureFiles)
+{
+    FennickWindows windows(sandbox.pathStore());
+    TCodeForm &form = windows.CodeForm();
+    // The empty work area of a window just shown is painted first; that
+    // paint belongs to the start of the program, not to the open.
+    waitForPaint(*form.workArea());
+
+    QEventLoop loop;
+    const QuitAfterPaint quit(*form.workArea(), loop);
+    QElapsedTimer clock;
+    clock.start();
+    if (!form.openSkin(skinFile))
+        return -1;
+    loop.exec();
+    const qint64 elapsed = clock.nsecsElapsed();
+
+    if (pictureFiles)
+        *pictureFiles = shownPictureFiles(form);
+    // The browser's pictures finish before the windows go, so that no
+    // iteration pays for the decoding left over from the one before.
+    windows.NavigationBar1().decoder().waitForIdle();
+    return elapsed;
+}
+
+qint64 timeReadParseAndDecode(const QString &skinFile, const QStringList &pictureFiles)
+{
+    QElapsedTimer clock;
+    clock.start();
+    SkinDocument document;
+    if (!document.load(skinFile, nullptr))
+        return -1;
+    for (const QString &file : pictureFiles)
+        benchmark::DoNotOptimize(DecodedImage::read(file).image.constBits());
+    return clock.nsecsElapsed();
+}
+
+void OpenToFirstPaintAgainstReadParseAndDecode(benchmark::State &state, const ScaledSkinOptions &skin)
+{
+    static const SettingsSandbox sandbox;
+    const QString skinFile = ScaledSkinPath(skin);
+    QStringList pictureFiles;
+    if (timeOpenToFirstPaint(sandbox, skinFile, &pictureFiles) < 0) {
+        state.SkipWithError("the skin did not open");
+        return;
+    }
+    std::vector<qint64> opening, floor;
+    for (auto _ : state) {
+        opening.push_back(timeOpenToFirstPaint(sandbox, skinFile, nullptr));
+        floor.push_back(timeReadParseAndDecode(skinFile, pictureFiles));
+        state.SetIterationTime(double(opening.back()) / 1e9);
+    }
+    const double openMs = medianMs(opening);
+    const double floorMs = medianMs(floor);
+    state.counters["open_ms"] = openMs;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio"] = openMs / floorMs;
+}
+// The sample as it is, its objects 10 and 100 times over, and its
+// backgrounds at 1920 x 1080.
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, sample, ScaledSkinOptions{})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, objects_x10, ScaledSkinOptions{10, {}})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, objects_x100, ScaledSkinOptions{100, {}})
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenToFirstPaintAgainstReadParseAndDecode, backgrounds_1920x1080, ScaledSkinOptions{1, {1920, 1080}})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,38 @@
+// peak_memory PROGRAM [ARGUMENT...]: runs the program with its output
+// discarded and prints its peak resident memory in kilobytes; fails when the
+// program does.
+//
+// A benchmark cannot ask the kernel for this itself: a child inherits, in its
+// own peak, the memory of the process that started it, and benchmarks are
+// large. This helper is small, so what it passes on is next to nothing.
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fputs("usage: peak_memory PROGRAM [ARGUMENT...]\n", stderr);
+        return 2;
+    }
+    const pid_t child = fork();
+    if (child < 0)
+        return 1;
+    if (child == 0) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        execv(argv[1], argv + 1);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 1;
+    std::printf("%ld\n", usage.ru_maxrss);
+    return 0;
+}
