@@ -2,6 +2,7 @@
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
 #include "document/skin_template.h"
+#include "paired_timer.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -12,10 +13,12 @@ namespace {
 
 const QString kSample = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample/skin.xml");
 
+// The editor loads into the document it already holds, so the memory of the
+// last load is there to be taken again.
 void LoadSampleSkin(benchmark::State &state)
 {
+    SkinDocument doc;
     for (auto _ : state) {
-        SkinDocument doc;
         if (!doc.load(kSample, nullptr)) {
             state.SkipWithError("sample skin missing");
             return;
@@ -55,7 +58,8 @@ struct NullWriter : pugi::xml_writer
 
 // What keeping the file's bytes costs: loading the sample, editing one value
 // and producing the bytes a save writes, against pugixml parsing and
-// serialising the same bytes with no care for the layout. Reports the ratio.
+// serialising the same bytes with no care for the layout. Both reuse their
+// document, as the editor does.
 void KeepingTheFileAsItWasAgainstPlainParseAndSerialise(benchmark::State &state)
 {
     QFile file(kSample);
@@ -64,30 +68,24 @@ void KeepingTheFileAsItWasAgainstPlainParseAndSerialise(benchmark::State &state)
         return;
     }
     const QByteArray bytes = file.readAll();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration keeping{}, plain{};
+    SkinDocument keeping;
+    pugi::xml_document plain;
+    PairedTimer timer(state);
     for (auto _ : state) {
-        const auto start = Clock::now();
-        {
-            SkinDocument doc;
-            doc.loadFromText(bytes, nullptr);
-            WriteChildText(FindElement(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
-            benchmark::DoNotOptimize(doc.toBytes());
-        }
-        const auto middle = Clock::now();
-        {
-            pugi::xml_document doc;
-            doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+        timer.operation([&] {
+            keeping.loadFromText(bytes, nullptr);
+            WriteChildText(FindElement(keeping, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
+            benchmark::DoNotOptimize(keeping.toBytes());
+        });
+        timer.floor([&] {
+            plain.load_buffer(bytes.constData(), size_t(bytes.size()));
             NullWriter writer;
-            doc.save(writer, "", pugi::format_raw);
+            plain.save(writer, "", pugi::format_raw);
             benchmark::DoNotOptimize(writer.bytes);
-        }
-        keeping += middle - start;
-        plain += Clock::now() - middle;
+        });
     }
-    state.counters["ratio"] = double(keeping.count()) / double(std::max<Clock::rep>(plain.count(), 1));
 }
-BENCHMARK(KeepingTheFileAsItWasAgainstPlainParseAndSerialise);
+BENCHMARK(KeepingTheFileAsItWasAgainstPlainParseAndSerialise)->UseManualTime();
 
 // Undo and redo against doing the change: a global font colour over the whole
 // sample, and a template import of the home screen. Reports undo / do and

@@ -2,6 +2,7 @@
 
 #include "element_path.h"
 #include "file_io.h"
+#include "paired_walk.h"
 #include "skin_error.h"
 #include "xml_names.h"
 
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Line ends stay as they are (no parse_eol), so that whitespace copied from
-// a sibling carries the file's own line ending; blank text between elements
-// is kept (parse_ws_pcdata) so that a save can write it back.
-constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata
-                                   | pugi::parse_comments | pugi::parse_declaration | pugi::parse_doctype
-                                   | pugi::parse_pi;
 
 int lineOfOffset(const QByteArray &text, qsizetype offset)
 {
@@ -198,15 +192,14 @@ bool SkinDocument::parse(QByteArray utf8, const SkinEncoding &encoding, const QS
         parsed.load_buffer(utf8.constData(), size_t(utf8.size()), kParseOptions, pugi::encoding_utf8);
     if (!result)
         return fail(result.offset, QString::fromUtf8(result.description()));
-    SourceSpans spans;
     SourceSpans::Problem problem;
-    if (!spans.compute(utf8, parsed, &problem))
+    if (!m_nextSpans.compute(utf8, parsed, &problem))
         return fail(problem.offset, problem.reason);
 
     // The spans are keyed by node, and a move keeps the nodes where they are.
     reset();
     m_dom = std::move(parsed);
-    m_spans = std::move(spans);
+    std::swap(m_spans, m_nextSpans);
     m_encoding = encoding;
     m_indent = detectIndent(utf8);
     m_text = std::move(utf8);
@@ -221,13 +214,17 @@ QByteArray SkinDocument::toText() const
                    pugi::encoding_utf8);
         return writer.bytes;
     }
+    // Without a change the file is written as it was: the text itself, shared.
+    if (m_changes.empty())
+        return m_text;
     // Everything on the way from a change up to the root is written afresh
     // around the untouched bytes of its other children.
-    std::unordered_set<const void *> touched;
-    for (const auto &[changed, count] : m_changes)
+    NodeTable<bool> touched;
+    m_changes.forEach([&](const void *changed, int) {
         for (pugi::xml_node node(static_cast<pugi::xml_node_struct *>(const_cast<void *>(changed)));
-             node && touched.insert(node.internal_object()).second; node = node.parent()) {
+             node && !std::exchange(touched[node.internal_object()], true); node = node.parent()) {
         }
+    });
     QByteArray out;
     out.reserve(m_text.size() + 256);
     out.append(m_text.constData(), m_spans.rootBegin());
@@ -236,12 +233,12 @@ QByteArray SkinDocument::toText() const
     return out;
 }
 
-void SkinDocument::writeNode(pugi::xml_node node, const std::unordered_set<const void *> &touched,
+void SkinDocument::writeNode(pugi::xml_node node, const NodeTable<bool> &touched,
                              QByteArray &out) const
 {
     const SourceSpans::Span *span = m_spans.find(node);
     const auto source = [&](qsizetype begin, qsizetype end) { out.append(m_text.constData() + begin, end - begin); };
-    const bool changed = touched.count(node.internal_object());
+    const bool changed = touched.find(node.internal_object());
     if (!span || (changed && node.type() != pugi::node_element)) {
         out += m_encoding.escapeUnencodable(printRaw(node));
         return;
@@ -310,15 +307,26 @@ void SkinDocument::copyFrom(const SkinDocument &other)
 {
     if (&other == this)
         return;
-    if (other.isEmpty()) {
-        clear();
-        return;
+    reset();
+    // The copy keeps the other's file and what differs from it, so it writes
+    // the same bytes. Nodes held for undo stay behind (they are the elements
+    // beside the root): no step of the copy's refers to them.
+    m_text = other.m_text;
+    m_encoding = other.m_encoding;
+    m_indent = other.m_indent;
+    const pugi::xml_node root = other.root();
+    for (pugi::xml_node child = other.m_dom.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && child != root)
+            continue;
+        const pugi::xml_node copy = m_dom.append_copy(child);
+        if (child == root)
+            m_spans.copyFrom(other.m_spans, child, copy);
+        if (!other.m_changes.empty())
+            WalkPairsLeaving(child, copy, [&](pugi::xml_node original, pugi::xml_node copied) {
+                if (const int *changes = other.m_changes.find(original.internal_object()))
+                    m_changes[copied.internal_object()] = *changes;
+            });
     }
-    // What one document writes, another parses: the copy starts from the
-    // other's bytes, so it saves them unchanged.
-    QString error;
-    [[maybe_unused]] const bool parsed = parse(other.toText(), other.m_encoding, QStringLiteral("<copy>"), &error);
-    Q_ASSERT_X(parsed, "SkinDocument::copyFrom", qPrintable(error));
 }
 
 void SkinDocument::clear()
@@ -354,7 +362,7 @@ void SkinDocument::countChange(pugi::xml_node element, int delta)
 {
     const auto key = element.internal_object();
     if ((m_changes[key] += delta) == 0)
-        m_changes.erase(key);
+        m_changes.remove(key);
 }
 
 void SkinDocument::record(DocumentEdit edit)
@@ -488,7 +496,7 @@ void SkinDocument::forget(pugi::xml_node subtree)
     while (!pending.empty()) {
         const pugi::xml_node node = pending.back();
         pending.pop_back();
-        m_changes.erase(node.internal_object());
+        m_changes.remove(node.internal_object());
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
             pending.push_back(child);
     }

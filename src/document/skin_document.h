@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document_step.h"
+#include "node_table.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
 
@@ -8,8 +9,6 @@
 #include <functional>
 #include <memory>
 #include <pugixml.hpp>
-#include <unordered_map>
-#include <unordered_set>
 
 // A parsed skin.xml. A save writes back every byte of the file that no edit
 // touched: the encoding and its byte order mark, the line endings, the
@@ -28,6 +27,13 @@ public:
     SkinDocument(const SkinDocument &) = delete;
     SkinDocument &operator=(const SkinDocument &) = delete;
 
+    // Line ends stay as they are (no parse_eol), so that whitespace copied
+    // from a sibling carries the file's own line ending; blank text between
+    // elements is kept (parse_ws_pcdata) so that a save can write it back.
+    static constexpr unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata
+                                              | pugi::parse_comments | pugi::parse_declaration
+                                              | pugi::parse_doctype | pugi::parse_pi;
+
     // Parses the file. On failure returns false, fills `error` with a message
     // naming the file, the line and the reason, and leaves this document
     // exactly as it was.
@@ -39,7 +45,8 @@ public:
     // that takes no new files does not stop a save over a writable file.
     bool save(const QString &fileName, QString *error) const;
 
-    // Replaces this document's content with a copy of another's.
+    // Replaces this document's content with a copy of another's, which
+    // writes the same bytes; its journal starts empty.
     void copyFrom(const SkinDocument &other);
     void clear();
 
@@ -85,7 +92,7 @@ private:
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
     void reset();
     QByteArray toText() const;
-    void writeNode(pugi::xml_node node, const std::unordered_set<const void *> &touched, QByteArray &out) const;
+    void writeNode(pugi::xml_node node, const NodeTable<bool> &touched, QByteArray &out) const;
 
     // The three changes every edit is made of.
     void setValue(pugi::xml_node text, const QByteArray &value);
@@ -105,10 +112,13 @@ private:
     QByteArray m_text; // the UTF-8 text the DOM was parsed from; empty when built from nothing
     SkinEncoding m_encoding;
     SourceSpans m_spans;
+    // The spans of the load before last: the next load computes its spans
+    // here, in memory already taken, and keeps these if it fails.
+    SourceSpans m_nextSpans;
     // Elements and text nodes that differ from the file, with the number
     // of changes that made them differ: undoing the last one makes an element
     // clean again, and a save then copies its bytes from the file.
-    std::unordered_map<const void *, int> m_changes;
+    NodeTable<int> m_changes;
     QByteArray m_indent = "  ";
     unsigned m_generation = 0;
     bool m_recording = false;

@@ -67,9 +67,11 @@ bool SkinEncoding::decode(const QByteArray &bytes, SkinEncoding *encoding, QByte
     if (name.isEmpty() || isUtf8Name(name)) {
         // UTF-8 goes to the parser as it is; it only has to be valid, or a
         // write-back of a text the editor could not read would mangle it.
-        QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = check.decode(body);
-        if (check.hasError()) {
+        // Checking the bytes is much cheaper than decoding them, which is
+        // left to finding the line of a fault.
+        if (!QByteArrayView(body).isValidUtf8()) {
+            QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = check.decode(body);
             const qsizetype bad = text.indexOf(QChar::ReplacementCharacter);
             *error = QStringLiteral("the bytes are not valid UTF-8; declare the encoding the file is written in");
             *line = lineOf(body, bad < 0 ? body.size() : text.left(bad).toUtf8().size());

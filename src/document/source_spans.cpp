@@ -1,5 +1,7 @@
 #include "source_spans.h"
 
+#include "paired_walk.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +14,12 @@ qsizetype endOf(const QByteArray &text, const char *close, qsizetype from)
 {
     const qsizetype at = text.indexOf(close, from);
     return at < 0 ? text.size() : at + qsizetype(qstrlen(close));
+}
+
+qsizetype endOf(const QByteArray &text, char close, qsizetype from)
+{
+    const qsizetype at = text.indexOf(close, from);
+    return at < 0 ? text.size() : at + 1;
 }
 
 // The position after the ">" that closes the start tag opened before `from`.
@@ -59,12 +67,12 @@ qsizetype strayContent(const QByteArray &text, qsizetype from, qsizetype to, boo
     return -1;
 }
 
-} // namespace
-
-SourceSpans::Span SourceSpans::spanOf(const QByteArray &text, pugi::xml_node node) const
+// `lastChildEnd` is where the node's last child ends; ignored for a node
+// without children.
+SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype lastChildEnd)
 {
     const qsizetype offset = qsizetype(node.offset_debug());
-    Span span;
+    SourceSpans::Span span;
     switch (node.type()) {
     case pugi::node_element: {
         span.begin = offset - 1;
@@ -73,9 +81,8 @@ SourceSpans::Span SourceSpans::spanOf(const QByteArray &text, pugi::xml_node nod
             span.end = span.endTagBegin = span.startTagEnd;
             break;
         }
-        const Span *last = node.last_child() ? find(node.last_child()) : nullptr;
-        span.endTagBegin = text.indexOf('<', last ? last->end : span.startTagEnd);
-        span.end = endOf(text, ">", span.endTagBegin);
+        span.endTagBegin = text.indexOf('<', node.first_child() ? lastChildEnd : span.startTagEnd);
+        span.end = endOf(text, '>', span.endTagBegin);
         break;
     }
     case pugi::node_pcdata:
@@ -100,33 +107,48 @@ SourceSpans::Span SourceSpans::spanOf(const QByteArray &text, pugi::xml_node nod
     return span;
 }
 
+} // namespace
+
 bool SourceSpans::compute(const QByteArray &text, const pugi::xml_document &document, Problem *problem)
 {
-    m_spans.clear();
     const pugi::xml_node root = document.document_element();
 
-    // Pre-order with depths, then backwards, so that every node's children
-    // have their spans before the node itself needs its last child's.
-    std::vector<pugi::xml_node> order;
-    std::vector<std::pair<pugi::xml_node, int>> pending{{root, 0}};
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
+    // One walk in document order. It enters the nodes in that order, so the
+    // first node nested too deep is the one reported, and takes each span as
+    // it leaves the node: an element's last child is the node left just
+    // before it, and its end tag follows that child's end.
+    m_listed.clear();
+    m_indexed = false;
+    int depth = 0;
+    const auto enter = [&](pugi::xml_node node) {
+        while (depth <= kMaxDepth && node.first_child()) {
+            node = node.first_child();
+            ++depth;
+        }
+        return node;
+    };
+    qsizetype previousEnd = 0;
+    for (pugi::xml_node node = enter(root);;) {
         if (depth > kMaxDepth) {
             *problem = {qsizetype(node.offset_debug()),
                         QStringLiteral("elements are nested more than %1 levels deep").arg(kMaxDepth)};
             return false;
         }
-        order.push_back(node);
-        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling())
-            pending.emplace_back(child, depth + 1);
+        const Span span = spanOf(text, node, previousEnd);
+        m_listed.emplace_back(node.internal_object(), span);
+        previousEnd = span.end;
+        if (node == root)
+            break;
+        if (const pugi::xml_node next = node.next_sibling())
+            node = enter(next);
+        else {
+            node = node.parent();
+            --depth;
+        }
     }
-    for (auto node = order.rbegin(); node != order.rend(); ++node)
-        m_spans.emplace(node->internal_object(), spanOf(text, *node));
 
-    const Span &rootSpan = m_spans.at(root.internal_object());
-    m_rootBegin = rootSpan.begin;
-    m_rootEnd = rootSpan.end;
+    m_rootBegin = m_listed.back().second.begin;
+    m_rootEnd = previousEnd;
     if (const qsizetype stray = strayContent(text, 0, m_rootBegin, true); stray >= 0) {
         *problem = {stray, QStringLiteral("text before the root element")};
         return false;
@@ -164,18 +186,66 @@ int SourceSpans::heightOf(pugi::xml_node node)
 
 const SourceSpans::Span *SourceSpans::find(pugi::xml_node node) const
 {
-    const auto found = m_spans.find(node.internal_object());
-    return found == m_spans.end() ? nullptr : &found->second;
+    if (!m_indexed)
+        index();
+    return m_spans.find(node.internal_object());
+}
+
+void SourceSpans::index() const
+{
+    m_spans.clear(m_listed.size());
+    for (const auto &[node, span] : m_listed)
+        m_spans[node] = span;
+    m_indexed = true;
+}
+
+void SourceSpans::clear()
+{
+    m_listed.clear();
+    m_spans.clear();
+    m_indexed = true;
 }
 
 void SourceSpans::forget(pugi::xml_node subtree)
 {
+    if (!m_indexed)
+        index();
     std::vector<pugi::xml_node> pending{subtree};
     while (!pending.empty()) {
         const pugi::xml_node node = pending.back();
         pending.pop_back();
-        m_spans.erase(node.internal_object());
+        m_spans.remove(node.internal_object());
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
             pending.push_back(child);
     }
+}
+
+void SourceSpans::copyFrom(const SourceSpans &other, pugi::xml_node original, pugi::xml_node copy)
+{
+    m_rootBegin = other.m_rootBegin;
+    m_rootEnd = other.m_rootEnd;
+    // While the other's tree keeps the shape it was listed in, a walk meets
+    // its nodes in the listed order, and the copy's nodes pair up with them
+    // one by one. Otherwise the other's table finds each span.
+    if (!other.m_indexed) {
+        m_listed.clear();
+        m_listed.reserve(other.m_listed.size());
+        m_indexed = false;
+        std::size_t next = 0;
+        bool sameShape = true;
+        WalkPairsLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
+            sameShape = sameShape && next < other.m_listed.size() && other.m_listed[next].first == from.internal_object();
+            if (sameShape)
+                m_listed.emplace_back(to.internal_object(), other.m_listed[next++].second);
+        });
+        if (sameShape && next == other.m_listed.size())
+            return;
+    }
+    m_listed.clear();
+    m_spans.clear(other.m_indexed ? other.m_spans.size() : other.m_listed.size());
+    m_indexed = true;
+    WalkPairsLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
+        if (const Span *span = other.find(from))
+            m_spans[to.internal_object()] = *span;
+    });
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "node_table.h"
+
 #include <QByteArray>
 #include <QString>
 #include <pugixml.hpp>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 // Where each node of a parsed document stands in the text it was parsed
 // from, so that a save can copy every node that did not change byte for byte.
@@ -43,19 +46,30 @@ public:
     // than kMaxDepth.
     bool compute(const QByteArray &text, const pugi::xml_document &document, Problem *problem);
 
+    // The first lookup builds the table, so it must not run on two threads
+    // at once.
     const Span *find(pugi::xml_node node) const;
     // Drops the spans of a subtree that is about to leave the document, so a
     // node later created in its memory is never taken for it.
     void forget(pugi::xml_node subtree);
-    void clear() { m_spans.clear(); }
+    void clear();
+
+    // Makes these the spans of `copy`, a copy of the subtree `original` that
+    // `other` describes.
+    void copyFrom(const SourceSpans &other, pugi::xml_node original, pugi::xml_node copy);
 
     qsizetype rootBegin() const { return m_rootBegin; }
     qsizetype rootEnd() const { return m_rootEnd; }
 
 private:
-    Span spanOf(const QByteArray &text, pugi::xml_node node) const;
+    void index() const;
 
-    std::unordered_map<const void *, Span> m_spans;
+    // A load or a copy only lists the spans, in the order a walk leaves the
+    // nodes; the table that finds a node's span is built when first needed,
+    // which is never for a document that is only read or only copied.
+    std::vector<std::pair<const void *, Span>> m_listed;
+    mutable NodeTable<Span> m_spans;
+    mutable bool m_indexed = false;
     qsizetype m_rootBegin = 0;
     qsizetype m_rootEnd = 0;
 };

@@ -265,17 +265,15 @@ bool TCodeForm::openSkin(const QString &fileName)
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Save1Click()))
             return false;
     }
-    // Parse into a separate document first: a skin that cannot be read must
-    // leave the open one, its edits and the screen exactly as they were.
+    // A skin that cannot be read leaves the working copy as it was, and so
+    // the open skin, its edits and the screen.
     if (!sameFile) {
-        SkinDocument parsed;
         QString error;
-        if (!parsed.load(file, &error)) {
+        if (!m_session.TempXML.load(file, &error)) {
             reportError(error);
             return false;
         }
-        m_session.TempXML.copyFrom(parsed);
-        m_session.OrgXML.copyFrom(parsed);
+        m_session.OrgXML.copyFrom(m_session.TempXML);
         m_history->clear();
         m_diskMonitor->inStepWith(file);
     }
@@ -401,14 +399,12 @@ bool TCodeForm::restoreWorkingCopy(const QString &fileName, const QByteArray &wo
 void TCodeForm::reloadFromDisk()
 {
     const QString file = m_session.state.currentSkinFile;
-    SkinDocument parsed;
     QString error;
-    if (!parsed.load(file, &error)) {
+    if (!m_session.TempXML.load(file, &error)) {
         reportError(QStringLiteral("%1\nThe editor keeps the version it holds.").arg(error));
         return;
     }
-    m_session.TempXML.copyFrom(parsed);
-    m_session.OrgXML.copyFrom(parsed);
+    m_session.OrgXML.copyFrom(m_session.TempXML);
     m_history->clear();
     m_diskMonitor->inStepWith(file);
     ReloadScreen();

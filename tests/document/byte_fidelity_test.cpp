@@ -205,6 +205,55 @@ TEST(ByteFidelity, ACopyAndTheSampleSkinSaveTheSameBytes)
     EXPECT_EQ(changed, 1);
 }
 
+// A copy takes the other's tree, spans and changed elements as they are:
+// it must write the same bytes, leave out nodes held for the other's undo,
+// start with no steps of its own and go its own way after.
+TEST(ByteFidelity, ACopyWritesTheSameBytesAndUndoesItsOwnEdits)
+{
+    const QByteArray original = "<?xml version=\"1.0\"?>\r\n<!-- kept -->\r\n<SKIN>\r\n\t<A>\r\n\t\t<X>1</X>\r\n"
+                                "\t\t<Y>2</Y>\r\n\t\t<E/>\r\n\t</A>\r\n\t<B>\r\n\t\t<C>3</C>\r\n\t</B>\r\n</SKIN>\r\n";
+    QByteArray edited = original;
+    edited.replace("<X>1</X>", "<X>7</X>")
+        .replace("<B>\r\n\t\t<C>3</C>\r\n\t</B>", "<B>gone</B>")
+        .replace("<E/>\r\n", "<E/>\r\n\t\t<Z>9</Z>\r\n");
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText(original, nullptr));
+    doc.setRecording(true);
+    WriteChildText(FindElement(doc, "A"), "X", "7");
+    SetElementText(FindElement(doc, "B"), "gone"); // C waits in a holder for the undo
+    WriteChildText(FindElement(doc, "A"), "Z", "9");
+    const std::unique_ptr<DocumentStep> step = doc.takeStep();
+
+    // Copied before the other's own save looked a span up, and after.
+    SkinDocument copy;
+    copy.setRecording(true);
+    copy.copyFrom(doc);
+    EXPECT_EQ(copy.takeStep(), nullptr);
+    ASSERT_EQ(doc.toBytes(), edited);
+    EXPECT_EQ(copy.toBytes(), edited);
+    SkinDocument later;
+    later.copyFrom(doc);
+    EXPECT_EQ(later.toBytes(), edited);
+    step->undo();
+    EXPECT_EQ(doc.toBytes(), original);
+    EXPECT_EQ(copy.toBytes(), edited);
+
+    // An element the other had changed, one it had not, and "<E/>" gaining text.
+    WriteChildText(FindElement(copy, "A"), "X", "8");
+    WriteChildText(FindElement(copy, "A"), "Y", "5");
+    SetElementText(FindElement(copy, "A_E"), "e");
+    QByteArray editedAgain = edited;
+    editedAgain.replace("<X>7</X>", "<X>8</X>").replace("<Y>2</Y>", "<Y>5</Y>").replace("<E/>", "<E>e</E>");
+    EXPECT_EQ(copy.toBytes(), editedAgain);
+    const std::unique_ptr<DocumentStep> copyStep = copy.takeStep();
+    ASSERT_NE(copyStep, nullptr);
+    copyStep->undo();
+    EXPECT_EQ(copy.toBytes(), edited);
+    copyStep->redo();
+    EXPECT_EQ(copy.toBytes(), editedAgain);
+    EXPECT_EQ(doc.toBytes(), original);
+}
+
 TEST(ByteFidelity, MalformedOrUnreadableFilesAreRefusedWithTheLineAndTheReason)
 {
     const QByteArray deep = QByteArray("<SKIN>") + QByteArray("<A>").repeated(300) + QByteArray("</A>").repeated(300)
