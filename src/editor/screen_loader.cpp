@@ -28,24 +28,36 @@ QString lastPiece(const QString &path)
     return SplitPath(QLatin1Char('_'), path).constLast();
 }
 
-// Objects appear on the work area at once: nothing of it is painted while
-// they are built, and turning updates back on paints it once.
-class PaintPause
+// Objects appear on the work area at once: while they are built it is
+// neither painted nor shown, and afterwards it is shown and painted once.
+// Hidden, it also keeps every new object from asking for a layout at each
+// change: Qt merges such requests by searching the whole event queue, so a
+// screen of thousands of objects would search it millions of times.
+class LoadPause
 {
 public:
-    explicit PaintPause(QWidget &widget)
-        : m_widget(widget)
-        , m_wasEnabled(widget.updatesEnabled())
+    explicit LoadPause(QWidget &workArea)
+        : m_workArea(workArea)
+        , m_wasPainting(workArea.updatesEnabled())
+        , m_wasShown(workArea.isVisible())
     {
-        m_widget.setUpdatesEnabled(false);
+        m_workArea.setUpdatesEnabled(false);
+        if (m_wasShown)
+            m_workArea.hide();
     }
-    ~PaintPause() { m_widget.setUpdatesEnabled(m_wasEnabled); }
-    PaintPause(const PaintPause &) = delete;
-    PaintPause &operator=(const PaintPause &) = delete;
+    ~LoadPause()
+    {
+        if (m_wasShown)
+            m_workArea.show();
+        m_workArea.setUpdatesEnabled(m_wasPainting);
+    }
+    LoadPause(const LoadPause &) = delete;
+    LoadPause &operator=(const LoadPause &) = delete;
 
 private:
-    QWidget &m_widget;
-    bool m_wasEnabled;
+    QWidget &m_workArea;
+    bool m_wasPainting;
+    bool m_wasShown;
 };
 
 } // namespace
@@ -68,7 +80,7 @@ void ScreenLoader::wire(Object *object) const
 void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &catalogueList)
 {
     EditorState &state = m_session.state;
-    const PaintPause pause(m_workArea);
+    const LoadPause pause(m_workArea);
     m_workArea.clearObjects();
     state.mainMenuStrip = nullptr;
     m_buttonNumber = 1;
@@ -291,7 +303,7 @@ void ScreenLoader::LoadMixerLabels(int count, const QString &path, ElementIndex 
 void ScreenLoader::LoadMainMenu(const QString &prefix)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
-    const PaintPause pause(m_workArea);
+    const LoadPause pause(m_workArea);
     auto *strip = new TCSMenu(&m_workArea);
     m_session.state.mainMenuStrip = strip;
     strip->setEnabled(filters.menu);

@@ -17,7 +17,8 @@ class TCSMenu;
 // Objects are named, bound to their elements, read, given sample texts,
 // filtered for the screen variant and for the object tool window's boxes,
 // and wired to the editor's mouse handlers. Each object's element is looked
-// up once and handed to the object; nothing is painted until a load is over.
+// up once and handed to the object; the work area is hidden and unpainted
+// until a load is over.
 class ScreenLoader
 {
 public:
