@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, runs each one and prints a Markdown table of the
+# ratios they report: an operation against its floor, measured in the same
+# run, so the figure says how close to the floor the operation is and does
+# not depend on the machine.
+#   tools/bench.sh                 every benchmark, 3 repetitions, medians
+#   tools/bench.sh FILTER          only benchmarks whose name matches FILTER
+#   BENCH_REPETITIONS=N tools/bench.sh
+# The raw JSON and the messages of each binary are kept in build/bench-results/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FENNICK_BUILD_DIR:-$root/build}
+filter=${1:-.}
+repetitions=${BENCH_REPETITIONS:-3}
+command -v python3 >/dev/null || { echo "tools/bench.sh needs python3 to read the results" >&2; exit 2; }
+
+# The editor's own build: ratios need no separate optimised copy.
+cmake -S "$root" -B "$build" -DFENNICK_BUILD_BENCHMARKS=ON >/dev/null
+mapfile -t benches < <(sed -n 's/^add_executable(\([a-z_]*_bench\) .*/\1/p' "$root/bench/CMakeLists.txt")
+targets=()
+for bench in "${benches[@]}"; do targets+=(--target "$bench"); done
+cmake --build "$build" -j2 "${targets[@]}" >/dev/null
+
+results=$build/bench-results
+mkdir -p "$results"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+for bench in "${benches[@]}"; do
+  echo "running $bench" >&2
+  "$build/bench/$bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$results/$bench.json" 2>"$results/$bench.log"
+done
+
+python3 - "$results" "${benches[@]}" <<'EOF'
+import json, sys
+folder, benches = sys.argv[1], sys.argv[2:]
+print("| Benchmark | Case | Median time | Ratio to its floor |")
+print("|---|---|---:|---:|")
+for bench in benches:
+    with open(f"{folder}/{bench}.json") as f:
+        text = f.read()
+    # A binary none of whose benchmarks matches the filter writes nothing.
+    runs = json.loads(text).get("benchmarks", []) if text.strip() else []
+    for run in runs:
+        if run.get("aggregate_name", "median") != "median" or "ratio" not in run:
+            continue
+        name, _, case = run["run_name"].partition("/")
+        milliseconds = run["real_time"] / {"ns": 1e6, "us": 1e3, "ms": 1, "s": 1e-3}[run["time_unit"]]
+        time = f"{milliseconds:.3g} ms"
+        print(f'| {bench}: {name} | {case or "-"} | {time} | {run["ratio"]:.2f} |')
+EOF
