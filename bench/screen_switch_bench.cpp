@@ -42,11 +42,13 @@ public:
         }
     }
 
-    // Shows every entry in turn.
+    // Shows every entry in turn and paints it once, as the editor does.
     void switchThroughAll()
     {
-        for (const CatalogueEntry &entry : std::as_const(m_entries))
+        for (const CatalogueEntry &entry : std::as_const(m_entries)) {
             m_editor->show(entry);
+            benchmark::DoNotOptimize(m_editor->render());
+        }
     }
 
     // Decodes every picture every entry shows.
