@@ -112,34 +112,35 @@ void SwitchLargeBackgrounds(benchmark::State &state)
 
 // What one object adds to a switch, at this multiplier against the sample:
 // the switch less its pictures, per object. Ratio near 1 when an object
-// costs the same however many others share its screen.
+// costs the same however many others share its screen. The benchmark's
+// time is the whole switch at this multiplier.
 void SwitchPerObject(benchmark::State &state)
 {
     SwitchingSkin &scaled = Skin(int(state.range(0)));
     SwitchingSkin &sample = Skin(1);
-    const auto perObject = [](SwitchingSkin &skin, double *seconds) {
+    // Adds the cost per object to `perObject`; returns the switch's time.
+    const auto measure = [](SwitchingSkin &skin, double *perObject) {
         const double start = PairedTiming::Now();
         skin.switchThroughAll();
         const double switched = PairedTiming::Now();
         skin.decodeAll();
         const double decoded = PairedTiming::Now();
-        *seconds += ((switched - start) - (decoded - switched)) / double(skin.objectCount());
+        *perObject += ((switched - start) - (decoded - switched)) / double(skin.objectCount());
+        return switched - start;
     };
-    double scaledSeconds = 0;
-    double sampleSeconds = 0;
-    perObject(scaled, &scaledSeconds);
-    scaledSeconds = 0;
+    double scaledPerObject = 0;
+    double samplePerObject = 0;
+    measure(scaled, &scaledPerObject);
+    scaledPerObject = 0;
     for (auto _ : state) {
-        const double before = scaledSeconds;
-        perObject(scaled, &scaledSeconds);
-        state.SetIterationTime(scaledSeconds - before);
-        perObject(sample, &sampleSeconds);
+        state.SetIterationTime(measure(scaled, &scaledPerObject));
+        measure(sample, &samplePerObject);
     }
-    state.counters["ratio"] = sampleSeconds > 0 ? scaledSeconds / sampleSeconds : 0;
+    state.counters["ratio"] = samplePerObject > 0 ? scaledPerObject / samplePerObject : 0;
 }
 
 BENCHMARK(Switch)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchLargeBackgrounds)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SwitchPerObject)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SwitchPerObject)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
