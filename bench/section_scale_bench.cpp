@@ -1,7 +1,9 @@
 // How the commands grow with the size of one section: a home screen of
-// 1,000 and of 10,000 buttons. Each benchmark reports its fitted complexity;
-// the 10,000 : 1,000 ratio of its times should be near 10 (linear), far from
-// 100 (quadratic).
+// 10,000 buttons against one of 1,000, both timed in the same run. The
+// counter "ratio" is the 10,000 : 1,000 ratio of their times: near 10 when
+// the cost is linear in the section's size, near 100 when it is quadratic.
+#include "paired_timing.h"
+
 #include "document/element_path.h"
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
@@ -10,8 +12,11 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
+
+constexpr int kSmallSection = 1000;
 
 QByteArray WideSkin(int buttons)
 {
@@ -26,59 +31,74 @@ QByteArray WideSkin(int buttons)
     return xml + "      </BUTTONS>\r\n    </MAIN>\r\n  </SCREENS>\r\n</SKIN>\r\n";
 }
 
+std::unique_ptr<SkinDocument> WideDocument(int buttons)
+{
+    auto document = std::make_unique<SkinDocument>();
+    document->loadFromText(WideSkin(buttons), nullptr);
+    return document;
+}
+
+// Runs `command` on the large section against the same on the small one.
+template <typename Command>
+void AgainstSmallSection(benchmark::State &state, Command command)
+{
+    PairedTiming::Run(state, [&] { command(int(state.range(0))); }, [&] { command(kSmallSection); });
+}
+
 void Load(benchmark::State &state)
 {
-    const QByteArray bytes = WideSkin(int(state.range(0)));
-    for (auto _ : state) {
+    const QByteArray large = WideSkin(int(state.range(0)));
+    const QByteArray small = WideSkin(kSmallSection);
+    AgainstSmallSection(state, [&](int buttons) {
         SkinDocument document;
-        benchmark::DoNotOptimize(document.loadFromText(bytes, nullptr));
-    }
-    state.SetComplexityN(state.range(0));
+        benchmark::DoNotOptimize(document.loadFromText(buttons == kSmallSection ? small : large, nullptr));
+    });
 }
 
 // fennick-skin list --screen Screen_0: every button built as the editor does.
 void List(benchmark::State &state)
 {
-    SkinDocument document;
-    document.loadFromText(WideSkin(int(state.range(0))), nullptr);
+    const auto large = WideDocument(int(state.range(0)));
+    const auto small = WideDocument(kSmallSection);
     const CatalogueEntry home = ScreenCatalogue().screens().constFirst();
-    for (auto _ : state) {
-        HeadlessEditor editor(document, QStringLiteral("skin.xml"), QStringLiteral("/nonexistent/"));
+    AgainstSmallSection(state, [&](int buttons) {
+        HeadlessEditor editor(buttons == kSmallSection ? *small : *large, QStringLiteral("skin.xml"),
+                              QStringLiteral("/nonexistent/"));
         editor.show(home);
         benchmark::DoNotOptimize(editor.objects());
-    }
-    state.SetComplexityN(state.range(0));
+    });
 }
 
 // fennick-skin check: values, sizes and every entry shown (no images, so
 // only the wide section costs anything).
 void Check(benchmark::State &state)
 {
-    SkinDocument document;
-    document.loadFromText(WideSkin(int(state.range(0))), nullptr);
+    const auto large = WideDocument(int(state.range(0)));
+    const auto small = WideDocument(kSmallSection);
     QTemporaryDir folder;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            SkinChecker(document, folder.filePath(QStringLiteral("skin.xml")), folder.path() + '/').problems());
-    state.SetComplexityN(state.range(0));
+    AgainstSmallSection(state, [&](int buttons) {
+        benchmark::DoNotOptimize(SkinChecker(buttons == kSmallSection ? *small : *large,
+                                             folder.filePath(QStringLiteral("skin.xml")), folder.path() + '/')
+                                     .problems());
+    });
 }
 
 // fennick-skin set-all FONTCOLOR over the whole skin, then the save's bytes.
 void SetAll(benchmark::State &state)
 {
-    const QByteArray bytes = WideSkin(int(state.range(0)));
-    for (auto _ : state) {
+    const QByteArray large = WideSkin(int(state.range(0)));
+    const QByteArray small = WideSkin(kSmallSection);
+    AgainstSmallSection(state, [&](int buttons) {
         SkinDocument document;
-        document.loadFromText(bytes, nullptr);
+        document.loadFromText(buttons == kSmallSection ? small : large, nullptr);
         SetAllElementsText(document.root(), QStringLiteral("#00FF00"), QStringLiteral("FONTCOLOR"));
         benchmark::DoNotOptimize(document.toBytes());
-    }
-    state.SetComplexityN(state.range(0));
+    });
 }
 
-BENCHMARK(Load)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(List)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(Check)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(SetAll)->Arg(1000)->Arg(10000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(Load)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(List)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Check)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SetAll)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,3 +1,7 @@
+#include "paired_timing.h"
+#include "support/scaled_skin.h"
+
+#include "skintool/headless_editor.h"
 #include "skintool/skin_checker.h"
 #include "skintool/skin_input.h"
 #include "skintool/skin_tool.h"
@@ -5,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -40,5 +48,56 @@ void CheckSampleSkin(benchmark::State &state)
         benchmark::DoNotOptimize(SkinChecker(skin.document(), skin.file(), skin.folder()).problems());
 }
 BENCHMARK(CheckSampleSkin)->Unit(benchmark::kMillisecond);
+
+// The sample with every object list repeated `multiplier` times, opened once.
+const SkinInput &ScaledSkin(int multiplier)
+{
+    static std::map<int, std::unique_ptr<SkinInput>> skins;
+    auto &skin = skins[multiplier];
+    if (!skin) {
+        skin = std::make_unique<SkinInput>();
+        QString error;
+        if (!skin->open(ScaledSkinPath({multiplier, QSize()}), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::abort();
+        }
+    }
+    return *skin;
+}
+
+// Runs `command` on the skin scaled by the benchmark's argument against the
+// same on a tenth of that. Ratio: 10 when the cost grows linearly, at most
+// 12 for a cost that is.
+template <typename Command>
+void AgainstATenth(benchmark::State &state, Command command)
+{
+    const SkinInput &scaled = ScaledSkin(int(state.range(0)));
+    const SkinInput &tenth = ScaledSkin(int(state.range(0)) / 10);
+    PairedTiming::Run(state, [&] { command(scaled); }, [&] { command(tenth); });
+}
+
+// fennick-skin check of the whole skin, all passes.
+void CheckWholeSkin(benchmark::State &state)
+{
+    AgainstATenth(state, [](const SkinInput &skin) {
+        benchmark::DoNotOptimize(SkinChecker(skin.document(), skin.file(), skin.folder()).problems());
+    });
+}
+
+// fennick-skin list of every screen and dialog in turn.
+void ListWholeSkin(benchmark::State &state)
+{
+    AgainstATenth(state, [](const SkinInput &skin) {
+        HeadlessEditor editor(skin.document(), skin.file(), skin.folder());
+        const ScreenCatalogue &catalogue = editor.catalogue();
+        for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs()) {
+            editor.show(entry);
+            benchmark::DoNotOptimize(editor.objects());
+        }
+    });
+}
+
+BENCHMARK(CheckWholeSkin)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ListWholeSkin)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

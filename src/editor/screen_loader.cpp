@@ -5,6 +5,7 @@
 #include "editor/object_edits.h"
 #include "editor/route_areas.h"
 #include "objects/element_errors.h"
+#include "objects/element_index.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_label.h"
@@ -27,6 +28,38 @@ QString lastPiece(const QString &path)
     return SplitPath(QLatin1Char('_'), path).constLast();
 }
 
+// Objects appear on the work area at once: while they are built it is
+// neither painted nor shown, and afterwards it is shown and painted once.
+// Hidden, it also keeps every new object from asking for a layout at each
+// change: Qt merges such requests by searching the whole event queue, so a
+// screen of thousands of objects would search it millions of times.
+class LoadPause
+{
+public:
+    explicit LoadPause(QWidget &workArea)
+        : m_workArea(workArea)
+        , m_wasPainting(workArea.updatesEnabled())
+        , m_wasShown(workArea.isVisible())
+    {
+        m_workArea.setUpdatesEnabled(false);
+        if (m_wasShown)
+            m_workArea.hide();
+    }
+    ~LoadPause()
+    {
+        if (m_wasShown)
+            m_workArea.show();
+        m_workArea.setUpdatesEnabled(m_wasPainting);
+    }
+    LoadPause(const LoadPause &) = delete;
+    LoadPause &operator=(const LoadPause &) = delete;
+
+private:
+    QWidget &m_workArea;
+    bool m_wasPainting;
+    bool m_wasShown;
+};
+
 } // namespace
 
 ScreenLoader::ScreenLoader(EditorSession &session, TWorkArea &workArea, Handlers handlers)
@@ -47,6 +80,7 @@ void ScreenLoader::wire(Object *object) const
 void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &catalogueList)
 {
     EditorState &state = m_session.state;
+    const LoadPause pause(m_workArea);
     m_workArea.clearObjects();
     state.mainMenuStrip = nullptr;
     m_buttonNumber = 1;
@@ -65,13 +99,14 @@ void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &cata
     }
     state.screenObjectPaths = objects;
 
+    ElementIndex elements(m_session.TempXML);
     const ScreenCatalogue &catalogue = m_session.catalogue;
     if (!catalogueList.isEmpty() && screenPath == catalogueList.constFirst()
         && !screenPath.contains(QLatin1String("DIALOGS")))
         LoadPictures(QStringLiteral("Logo_"), catalogue.logoPaths(), false, state.currentSkinFolder,
-                     &catalogue.logoImageFiles());
-    LoadButtons(objects);
-    LoadLabels(objects);
+                     &catalogue.logoImageFiles(), elements);
+    LoadButtons(objects, elements);
+    LoadLabels(objects, elements);
 
     ToolWindowLink &tools = m_session.toolWindows();
     const ObjectFilters filters = tools.filters();
@@ -83,15 +118,15 @@ void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &cata
     const QString &key = m_session.shown.key;
     if (key == QLatin1String("Screen_0")) {
         LoadPictures(QStringLiteral("Icon_"), pictureBoxes, true, state.currentSkinFolder,
-                     &catalogue.phoneIconFiles());
+                     &catalogue.phoneIconFiles(), elements);
         tools.checkMenuClick();
     } else if (key == QLatin1String("Screen_10")) {
-        LoadPictures(QStringLiteral("Icon_"), pictureBoxes, true, QString(), nullptr);
+        LoadPictures(QStringLiteral("Icon_"), pictureBoxes, true, QString(), nullptr, elements);
     }
 }
 
 void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths, bool isIcon,
-                                const QString &folder, const QStringList *candidates)
+                                const QString &folder, const QStringList *candidates, ElementIndex &elements)
 {
     const bool iconsShown = m_session.toolWindows().filters().icons;
     for (int k = 0; k < paths.size(); ++k) {
@@ -108,7 +143,7 @@ void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths,
         picture->IsImage = true;
         picture->IsIcon = isIcon;
         picture->show();
-        ReadingElement(paths[k], [picture] { picture->ReadGeometry(); });
+        ReadingElement(paths[k], [&] { picture->ReadGeometry(elements.find(paths[k])); });
         if (isIcon)
             picture->setVisible(iconsShown);
         picture->raise();
@@ -116,32 +151,33 @@ void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths,
     }
 }
 
-void ScreenLoader::LoadButtons(const QStringList &paths)
+void ScreenLoader::LoadButtons(const QStringList &paths, ElementIndex &elements)
 {
     for (const QString &path : paths) {
         if (path.contains(QLatin1String("MIXER")) && path.contains(QLatin1String("SLIDERS")))
-            LoadMixerSliders(MixerSliderCount(m_session.shown.sectionPath), path);
+            LoadMixerSliders(MixerSliderCount(m_session.shown.sectionPath), path, elements);
         if (!path.contains(QLatin1String("BUTTONS")))
             continue;
-        const pugi::xml_node element = FindElement(m_session.TempXML, path);
-        if (HiddenOnScreen(SerializedXml(element), m_session.shown.key))
+        const pugi::xml_node element = elements.find(path);
+        const QString xml = SerializedXml(element);
+        if (HiddenOnScreen(xml, m_session.shown.key))
             continue;
-        if (!MentionsName(element, QStringLiteral("X")))
+        if (!xml.contains(QLatin1Char('X')))
             continue;
         if (path.contains(QLatin1String("SECONDARY"))) {
             // A group that holds route areas only through its children, and
             // has no position of its own, is no object at all.
             if (HoldsRouteGeometry(element))
-                createRouteAreas(path);
+                createRouteAreas(path, element);
             else if (element.child("X"))
-                createButton(path);
+                createButton(path, element);
         } else if (!path.contains(QLatin1String("MAIN_MENU"))) {
-            createButton(path);
+            createButton(path, element);
         }
     }
 }
 
-void ScreenLoader::createButton(const QString &path)
+void ScreenLoader::createButton(const QString &path, pugi::xml_node element)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
     auto *button = new TCSButton(&m_workArea);
@@ -157,7 +193,7 @@ void ScreenLoader::createButton(const QString &path)
     button->XMLDoc = &m_session.TempXML;
     button->XPath = path;
     ++m_buttonNumber;
-    ReadingElement(path, [button] { button->ReadFromElement(); });
+    ReadingElement(path, [button, element] { button->ReadFromElement(element); });
     if (button->captionSwitch())
         button->setButtonText(sample);
     if (button->Icon1->IsIcon) {
@@ -174,10 +210,9 @@ void ScreenLoader::createButton(const QString &path)
     button->setTextEnable(filters.buttonFonts);
 }
 
-void ScreenLoader::createRouteAreas(const QString &path)
+void ScreenLoader::createRouteAreas(const QString &path, pugi::xml_node element)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
-    const pugi::xml_node element = FindElement(m_session.TempXML, path);
     for (const RouteArea &area : RouteAreas()) {
         auto *button = new TCSButton(&m_workArea);
         button->setObjectName(QStringLiteral("Button_") + QString::number(m_buttonNumber));
@@ -200,18 +235,18 @@ void ScreenLoader::createRouteAreas(const QString &path)
     }
 }
 
-void ScreenLoader::LoadLabels(const QStringList &paths)
+void ScreenLoader::LoadLabels(const QStringList &paths, ElementIndex &elements)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
     for (const QString &path : paths) {
         if (path.contains(QLatin1String("MIXER"))) {
             if (path.contains(QLatin1String("LABELS")))
-                LoadMixerLabels(MixerSliderCount(m_session.shown.sectionPath), path);
+                LoadMixerLabels(MixerSliderCount(m_session.shown.sectionPath), path, elements);
             continue;
         }
         if (!path.contains(QLatin1String("LABELS")))
             continue;
-        const pugi::xml_node element = FindElement(m_session.TempXML, path);
+        const pugi::xml_node element = elements.find(path);
         if (HiddenOnScreen(path, m_session.shown.key))
             continue;
         if (!MentionsName(element, QStringLiteral("X")) || path.contains(QLatin1String("MAIN_MENU")))
@@ -227,7 +262,7 @@ void ScreenLoader::LoadLabels(const QStringList &paths)
             label->XPath = path;
             label->show();
             ++m_labelNumber;
-            ReadingElement(path, [label] { label->ReadFromElement(); });
+            ReadingElement(path, [label, element] { label->ReadFromElement(element); });
             wire(label);
             label->setShapeVisible(filters.labels);
             label->setTextEnable(filters.labelFonts);
@@ -250,17 +285,17 @@ void ScreenLoader::createMixerRow(int count, const QString &path)
     wire(row);
 }
 
-void ScreenLoader::LoadMixerSliders(int count, const QString &path)
+void ScreenLoader::LoadMixerSliders(int count, const QString &path, ElementIndex &elements)
 {
-    const pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
+    const pugi::xml_node section = elements.find(m_session.shown.sectionPath);
     if (MentionsName(section, QStringLiteral("MIXERSPACE")))
         createMixerRow<TCSMixer>(count, path);
 }
 
 // Unlike the slider row, the label row also needs a spacing value.
-void ScreenLoader::LoadMixerLabels(int count, const QString &path)
+void ScreenLoader::LoadMixerLabels(int count, const QString &path, ElementIndex &elements)
 {
-    const pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
+    const pugi::xml_node section = elements.find(m_session.shown.sectionPath);
     if (MentionsName(section, QStringLiteral("MIXERSPACE")) && !ElementText(section.child("MIXERSPACE")).isEmpty())
         createMixerRow<TCSMixerLabel>(count, path);
 }
@@ -268,6 +303,7 @@ void ScreenLoader::LoadMixerLabels(int count, const QString &path)
 void ScreenLoader::LoadMainMenu(const QString &prefix)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
+    const LoadPause pause(m_workArea);
     auto *strip = new TCSMenu(&m_workArea);
     m_session.state.mainMenuStrip = strip;
     strip->setEnabled(filters.menu);

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <pugixml.hpp>
 
 struct EditorSession;
+class ElementIndex;
 class TWorkArea;
 class TCSIcon;
 class TCSMenu;
@@ -14,7 +16,9 @@ class TCSMenu;
 // from the working copy, over the background the caller has already shown.
 // Objects are named, bound to their elements, read, given sample texts,
 // filtered for the screen variant and for the object tool window's boxes,
-// and wired to the editor's mouse handlers.
+// and wired to the editor's mouse handlers. Each object's element is looked
+// up once and handed to the object; the work area is hidden and unpainted
+// until a load is over.
 class ScreenLoader
 {
 public:
@@ -38,13 +42,13 @@ public:
 
 private:
     void LoadPictures(const QString &prefix, const QStringList &paths, bool isIcon, const QString &folder,
-                      const QStringList *candidates);
-    void LoadButtons(const QStringList &paths);
-    void LoadLabels(const QStringList &paths);
-    void LoadMixerSliders(int count, const QString &path);
-    void LoadMixerLabels(int count, const QString &path);
-    void createButton(const QString &path);
-    void createRouteAreas(const QString &path);
+                      const QStringList *candidates, ElementIndex &elements);
+    void LoadButtons(const QStringList &paths, ElementIndex &elements);
+    void LoadLabels(const QStringList &paths, ElementIndex &elements);
+    void LoadMixerSliders(int count, const QString &path, ElementIndex &elements);
+    void LoadMixerLabels(int count, const QString &path, ElementIndex &elements);
+    void createButton(const QString &path, pugi::xml_node element);
+    void createRouteAreas(const QString &path, pugi::xml_node element);
     template <typename Row>
     void createMixerRow(int count, const QString &path);
     template <typename Object>

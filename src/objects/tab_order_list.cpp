@@ -19,18 +19,22 @@ TabOrderList *TabOrderList::of(QWidget *parent)
 
 void TabOrderList::append(QWidget *child)
 {
-    if (!m_children.contains(child))
-        m_children.append(child);
+    if (m_members.contains(child))
+        return;
+    m_members.insert(child);
+    m_children.append(child);
 }
 
 void TabOrderList::remove(QWidget *child)
 {
-    m_children.removeAll(child);
+    if (m_members.remove(child))
+        m_children.removeAt(m_children.lastIndexOf(child));
 }
 
 int TabOrderList::indexOf(const QWidget *child) const
 {
-    return m_children.indexOf(const_cast<QWidget *>(child));
+    // From the end, where the newest panels are.
+    return m_members.contains(child) ? m_children.lastIndexOf(const_cast<QWidget *>(child)) : -1;
 }
 
 int TabOrderList::count() const
@@ -40,7 +44,7 @@ int TabOrderList::count() const
 
 void TabOrderList::move(QWidget *child, int index)
 {
-    const int from = m_children.indexOf(child);
+    const int from = indexOf(child);
     if (from < 0)
         return;
     m_children.move(from, std::clamp(index, 0, int(m_children.size()) - 1));

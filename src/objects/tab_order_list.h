@@ -2,13 +2,18 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
+#include <QSet>
 
 class QWidget;
 
 // The tab order of one parent's windowed children: the skin panels in the
 // order they joined, plus whatever the parent registered first (the work
 // area's hidden Memo1). A panel's tab position is its index here.
+//
+// A screen load appends each panel and at once moves it to its written
+// position, and a clear removes the panels newest first; both find the
+// panel at the end of the list, so a screen of thousands of panels is built
+// and cleared without a search through the others.
 class TabOrderList : public QObject
 {
     Q_OBJECT
@@ -27,4 +32,5 @@ public:
 
 private:
     QList<QWidget *> m_children;
+    QSet<const QWidget *> m_members; // the same children, for a quick "is it in"
 };

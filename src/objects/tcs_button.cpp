@@ -33,18 +33,23 @@ TCSButton::TCSButton(QWidget *parent)
     Label1->OnMouseDown = std::bind(&TCSButton::captionPress, this, _1, _2, _3, _4);
     Label1->OnMouseMove = std::bind(&TCSButton::captionMove, this, _1, _2, _3);
     Label1->OnMouseUp = std::bind(&TCSButton::captionRelease, this, _1, _2, _3, _4);
+}
 
-    auto *loadIcon = new QAction(QStringLiteral("Load Icon"), RightClick);
-    RightClick->insertAction(RightClick->actions().constFirst(), loadIcon);
-    connect(loadIcon, &QAction::triggered, this, &TCSButton::LoadIcon);
+void TCSButton::addMenuActions(QMenu *menu)
+{
+    connect(menu->addAction(QStringLiteral("Load Icon")), &QAction::triggered, this, &TCSButton::LoadIcon);
+    TCSFacePanel::addMenuActions(menu);
 }
 
 void TCSButton::ReadFromElement()
 {
-    if (!hasDocument())
-        return;
-    ReadGeometry();
-    resolveNode();
+    if (hasDocument())
+        ReadFromElement(resolveNode());
+}
+
+void TCSButton::ReadFromElement(pugi::xml_node element)
+{
+    ReadGeometry(element);
     const bool shown = ReadBoolean(QStringLiteral("ENABLETEXT"), Node, true);
     if (parentWidget())
         setVisible(shown);

@@ -45,12 +45,13 @@ public:
     TCSShape *Shape;      // the frame, always the button's size; takes no input
     TCSIcon *Icon1;       // the icon, sized to its picture
     TCSLabel *Label1;     // the caption
-    // RightClick (from the face panel) offers "Load Icon", then "Load Image".
-
 
     // Reads the button from its element; nothing while the document is empty.
     // A malformed value throws SkinError; what was read before stays applied.
     void ReadFromElement();
+    // The same from `element`, the element at XPath the caller has already
+    // looked up.
+    void ReadFromElement(pugi::xml_node element);
     // Writes geometry, offsets, caption switch, icon box (for icons), alignment,
     // tab position, font and second colour into the element.
     void WriteToElement();
@@ -117,6 +118,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // "Load Icon", then the face panel's "Load Image".
+    void addMenuActions(QMenu *menu) override;
 
 private:
     void buttonPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);

@@ -13,9 +13,20 @@ TCSFacePanel::TCSFacePanel(QWidget *parent)
     ButtonImage->setAutoSize(true);
     ButtonImage->resize(0, 0); // an empty face covers nothing
     ButtonImage->lower();
+}
 
-    RightClick = new QMenu(this);
-    connect(RightClick->addAction(QStringLiteral("Load Image")), &QAction::triggered, this, &TCSFacePanel::LoadImage);
+QMenu *TCSFacePanel::RightClick()
+{
+    if (!m_rightClick) {
+        m_rightClick = new QMenu(this);
+        addMenuActions(m_rightClick);
+    }
+    return m_rightClick;
+}
+
+void TCSFacePanel::addMenuActions(QMenu *menu)
+{
+    connect(menu->addAction(QStringLiteral("Load Image")), &QAction::triggered, this, &TCSFacePanel::LoadImage);
 }
 
 void TCSFacePanel::LoadImage()
@@ -31,7 +42,7 @@ void TCSFacePanel::LoadImage()
 void TCSFacePanel::popupMenu(QPoint screen)
 {
     if (!NoPopup)
-        RightClick->popup(screen);
+        RightClick()->popup(screen);
 }
 
 void TCSFacePanel::contextMenuEvent(QContextMenuEvent *event)

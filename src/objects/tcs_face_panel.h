@@ -26,11 +26,15 @@ class TCSFacePanel : public TCSPanel
 
 public:
     TCSIcon *ButtonImage; // the face picture, behind everything
-    QMenu *RightClick;    // ends with "Load Image"
     QString Directory;    // initial folder of the picture dialogs
     QString Filter = QStringLiteral("TR Image Files|*.gif;*.png;*.bmp;*.jpg;*.jpeg|All Files|*.*");
     QString DefaultExt = QStringLiteral("*.png");
     bool NoPopup = false; // no right-click menu
+
+    // The right-click menu, ending with "Load Image". It is made on first
+    // use: a screen of thousands of panels would otherwise build as many
+    // menus that are hardly ever opened.
+    QMenu *RightClick();
 
     // "Load Image": replaces the face from a chosen file (a file that cannot
     // be decoded is reported and the old face stays), then the face stops
@@ -56,4 +60,9 @@ protected:
     // A right click opens the menu on its release, after the panel has
     // written itself; only the keyboard's menu request is answered here.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Fills the right-click menu when it is made.
+    virtual void addMenuActions(QMenu *menu);
+
+private:
+    QMenu *m_rightClick = nullptr;
 };

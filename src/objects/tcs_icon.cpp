@@ -34,9 +34,13 @@ bool TCSIcon::hasDocument() const
 
 void TCSIcon::ReadGeometry()
 {
-    if (!hasDocument())
-        return;
-    Node = FindElement(*XMLDoc, XPath);
+    if (hasDocument())
+        ReadGeometry(FindElement(*XMLDoc, XPath));
+}
+
+void TCSIcon::ReadGeometry(pugi::xml_node element)
+{
+    Node = element;
     move(ReadCoordinate(QStringLiteral("X"), Node), y());
     move(x(), ReadCoordinate(QStringLiteral("Y"), Node));
     resize(ReadCoordinate(QStringLiteral("WIDTH"), Node), height());

@@ -49,6 +49,8 @@ public:
     // As the panels' geometry readers and writers; nothing without a
     // document or with an empty one.
     void ReadGeometry();
+    // From `element`, the element at XPath the caller has already looked up.
+    void ReadGeometry(pugi::xml_node element);
     void WriteGeometry();
 
     QPixmap picture() const { return m_picture; }

@@ -33,10 +33,13 @@ TCSLabel2::TCSLabel2(QWidget *parent)
 
 void TCSLabel2::ReadFromElement()
 {
-    if (!hasDocument())
-        return;
-    ReadGeometry();
-    resolveNode();
+    if (hasDocument())
+        ReadFromElement(resolveNode());
+}
+
+void TCSLabel2::ReadFromElement(pugi::xml_node element)
+{
+    ReadGeometry(element);
     ReadCaptionFont(Label1, Node);
     Label1->SecondColor = ColorFromText(ReadText(QStringLiteral("SECONDCOLOR"), Node, QString()));
     Label1->setWordWrap(ReadBoolean(QStringLiteral("WORDWRAP"), Node, false));

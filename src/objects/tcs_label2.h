@@ -35,6 +35,9 @@ public:
     // alignment; nothing while the document is empty. A malformed value
     // throws SkinError; what was read before stays applied.
     void ReadFromElement();
+    // The same from `element`, the element at XPath the caller has already
+    // looked up.
+    void ReadFromElement(pugi::xml_node element);
     // Writes geometry, alignment, font and word wrap.
     void WriteToElement();
 

@@ -2,6 +2,7 @@
 
 #include "document/element_path.h"
 #include "objects/element_errors.h"
+#include "objects/element_index.h"
 #include "objects/screen_cursor.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
@@ -31,8 +32,9 @@ void TCSMenu::BuildMenuButtons()
     // The first entry is the buttons' group itself.
     if (!entries.isEmpty())
         entries.removeFirst();
+    ElementIndex elements(*XMLDoc);
     for (const QString &path : std::as_const(entries)) {
-        const pugi::xml_node element = FindElement(*XMLDoc, path);
+        const pugi::xml_node element = elements.find(path);
         if (!SerializedXml(element).contains(QLatin1Char('X')) || !path.contains(QLatin1String("MAIN_MENU")))
             continue;
         const QString name = SplitPath(QLatin1Char('_'), path).constLast();
@@ -44,7 +46,7 @@ void TCSMenu::BuildMenuButtons()
         button->setButtonText(name);
         button->XPath = path;
         button->XMLDoc = XMLDoc;
-        ReadingElement(path, [button] { button->ReadFromElement(); });
+        ReadingElement(path, [button, element] { button->ReadFromElement(element); });
         button->OnMouseDown = OnMouseDown;
         button->OnMouseMove = OnMouseMove;
         button->OnMouseUp = OnMouseUp;

@@ -41,9 +41,13 @@ pugi::xml_node TCSPanel::resolveNode()
 
 void TCSPanel::ReadGeometry()
 {
-    if (!hasDocument())
-        return;
-    resolveNode();
+    if (hasDocument())
+        ReadGeometry(resolveNode());
+}
+
+void TCSPanel::ReadGeometry(pugi::xml_node element)
+{
+    Node = element;
     // One value at a time, so that a malformed one leaves the earlier ones applied.
     move(ReadCoordinate(QStringLiteral("X"), Node), y());
     move(x(), ReadCoordinate(QStringLiteral("Y"), Node));

@@ -45,7 +45,7 @@ public:
     MouseButtonHandler OnMouseDown;
     MouseButtonHandler OnMouseUp;
     MouseMoveHandler OnMouseMove;
-    pugi::xml_node Node;          // the element, looked up again by every read and write
+    pugi::xml_node Node;          // the element, looked up again by every write
     SkinDocument *XMLDoc;         // the object's own empty document until bound
     QString Test;
     QString Hint;                 // display name for the properties page
@@ -59,6 +59,9 @@ public:
     // X, Y, WIDTH, HEIGHT into left, top, width and height; nothing while the
     // document is empty. Malformed values throw SkinError.
     void ReadGeometry();
+    // The same from `element`, the element at XPath that the caller has
+    // already looked up (a screen load resolves each path once).
+    void ReadGeometry(pugi::xml_node element);
     // Left, top, width and height into X, Y, WIDTH, HEIGHT, creating the
     // missing elements; nothing while the document is empty.
     virtual void WriteGeometry();

@@ -51,8 +51,11 @@ QList<QWidget *> TWorkArea::objects() const
 
 void TWorkArea::clearObjects()
 {
-    qDeleteAll(objects());
-    m_children.removeAll(nullptr);
+    // The newest first: each panel then leaves the end of the tab order,
+    // which takes no shifting of the others.
+    const QList<QWidget *> found = objects();
+    for (auto object = found.crbegin(); object != found.crend(); ++object)
+        delete *object;
 }
 
 bool TWorkArea::event(QEvent *event)
@@ -61,10 +64,14 @@ bool TWorkArea::event(QEvent *event)
     // are fully built, so objects() sorts them out when asked.
     if (event->type() == QEvent::ChildAdded) {
         QObject *child = static_cast<QChildEvent *>(event)->child();
-        if (!m_children.contains(child))
-            m_children.append(child);
+        if (!m_arrivalOf.contains(child))
+            m_arrivalOf.insert(child, m_children.insert(m_children.end(), child));
     } else if (event->type() == QEvent::ChildRemoved) {
-        m_children.removeAll(static_cast<QChildEvent *>(event)->child());
+        if (const auto arrival = m_arrivalOf.constFind(static_cast<QChildEvent *>(event)->child());
+            arrival != m_arrivalOf.cend()) {
+            m_children.erase(*arrival);
+            m_arrivalOf.erase(arrival);
+        }
     }
     return QWidget::event(event);
 }

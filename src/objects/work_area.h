@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <list>
 
 class QPlainTextEdit;
 class TCSIcon;
@@ -26,12 +28,14 @@ public:
     // The skin objects on the work area (panels and pictures, not Image), in
     // the order they were put on it.
     QList<QWidget *> objects() const;
-    // Destroys every skin object (Image and Memo1 stay).
+    // Destroys every skin object (Image and Memo1 stay), the newest first.
     void clearObjects();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    QList<QPointer<QObject>> m_children; // in the order they arrived
+    using Arrivals = std::list<QPointer<QObject>>;
+    Arrivals m_children;                                  // in the order they arrived
+    QHash<QObject *, Arrivals::iterator> m_arrivalOf;     // where each stands in m_children
 };

@@ -96,7 +96,10 @@ void HeadlessEditor::show(const CatalogueEntry &entry)
     m_session.state.currentObject = nullptr;
     // The editor's event loop delivers what building the objects posted; here
     // no loop runs, and every object destroyed with events still queued would
-    // search the whole queue: quadratic in the number of objects.
+    // search the whole queue: quadratic in the number of objects. The paint
+    // the load asked for is dropped: nothing here is on a screen, and
+    // render() paints the objects afresh.
+    QCoreApplication::removePostedEvents(m_workArea.get(), QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents();
 }
 

@@ -168,16 +168,16 @@ TEST_F(ButtonTest, ARightClickWritesTheElementAndThenShowsTheMenu)
 {
     TCSButton *button = makeButton(kBox);
     int writtenWhenShown = -1;
-    QObject::connect(button->RightClick, &QMenu::aboutToShow, [&] { writtenWhenShown = xmlOf(kPath).contains("XOFFSET"); });
+    QObject::connect(button->RightClick(), &QMenu::aboutToShow, [&] { writtenWhenShown = xmlOf(kPath).contains("XOFFSET"); });
     press(button, QPoint(3, 3), Qt::RightButton);
-    EXPECT_FALSE(button->RightClick->isVisible());
+    EXPECT_FALSE(button->RightClick()->isVisible());
     release(button, QPoint(3, 3), Qt::RightButton);
-    EXPECT_TRUE(button->RightClick->isVisible());
+    EXPECT_TRUE(button->RightClick()->isVisible());
     EXPECT_EQ(writtenWhenShown, 1);
     EXPECT_EQ(button->pos(), QPoint(100, 50));
-    button->RightClick->hide();
+    button->RightClick()->hide();
     QStringList captions;
-    for (QAction *action : button->RightClick->actions())
+    for (QAction *action : button->RightClick()->actions())
         captions.append(action->text());
     EXPECT_EQ(captions, (QStringList{"Load Icon", "Load Image"}));
 }
@@ -188,7 +188,7 @@ TEST_F(ButtonTest, NoPopupSuppressesTheMenu)
     button->NoPopup = true;
     press(button, QPoint(3, 3), Qt::RightButton);
     release(button, QPoint(3, 3), Qt::RightButton);
-    EXPECT_FALSE(button->RightClick->isVisible());
+    EXPECT_FALSE(button->RightClick()->isVisible());
 }
 
 TEST_F(ButtonTest, LoadIconReadsTheElementAgainWhetherOrNotAFileWasChosen)

@@ -106,14 +106,14 @@ TEST_F(MenuTest, RightClickOpensTheStripsMenuUnlessSuppressed)
     menu->NoPopup = true;
     press(area, beside, Qt::RightButton);
     release(area, beside, Qt::RightButton);
-    EXPECT_FALSE(menu->RightClick->isVisible());
+    EXPECT_FALSE(menu->RightClick()->isVisible());
     menu->NoPopup = false;
     press(area, beside, Qt::RightButton);
     release(area, beside, Qt::RightButton);
-    EXPECT_TRUE(menu->RightClick->isVisible());
-    ASSERT_EQ(menu->RightClick->actions().size(), 1);
-    EXPECT_EQ(menu->RightClick->actions().first()->text(), QStringLiteral("Load Image"));
-    menu->RightClick->hide();
+    EXPECT_TRUE(menu->RightClick()->isVisible());
+    ASSERT_EQ(menu->RightClick()->actions().size(), 1);
+    EXPECT_EQ(menu->RightClick()->actions().first()->text(), QStringLiteral("Load Image"));
+    menu->RightClick()->hide();
 }
 
 TEST_F(MenuTest, LoadImageReplacesThePictureOnlyWhenAFileIsChosen)

@@ -1,0 +1,146 @@
+// Switching screens as a thumbnail click does, through the editor's screen
+// loader, against decoding the pictures each screen shows: the floor no
+// switch can go below. Run on the sample (multiplier 1 is the sample itself)
+// and on copies of it whose object lists are repeated 10 and 100 times.
+#include "paired_timing.h"
+#include "support/scaled_skin.h"
+
+#include "document/decoded_image.h"
+#include "objects/tcs_icon.h"
+#include "objects/work_area.h"
+#include "skintool/headless_editor.h"
+#include "skintool/skin_input.h"
+
+#include <QSet>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+// One scaled skin opened in the headless editor, with the picture files
+// each of its entries shows.
+class SwitchingSkin
+{
+public:
+    explicit SwitchingSkin(const ScaledSkinOptions &options)
+    {
+        QString error;
+        if (!m_skin.open(ScaledSkinPath(options), &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::abort();
+        }
+        m_editor = std::make_unique<HeadlessEditor>(m_skin.document(), m_skin.file(), m_skin.folder());
+        const ScreenCatalogue &catalogue = m_editor->catalogue();
+        m_entries = catalogue.screens() + catalogue.dialogs();
+        for (const CatalogueEntry &entry : std::as_const(m_entries)) {
+            m_editor->show(entry);
+            m_objects += m_editor->objects().size();
+            m_pictures.append(picturesShown(entry));
+        }
+    }
+
+    // Shows every entry in turn and paints it once, as the editor does.
+    void switchThroughAll()
+    {
+        for (const CatalogueEntry &entry : std::as_const(m_entries)) {
+            m_editor->show(entry);
+            benchmark::DoNotOptimize(m_editor->render());
+        }
+    }
+
+    // Decodes every picture every entry shows.
+    void decodeAll() const
+    {
+        for (const QStringList &files : m_pictures)
+            for (const QString &file : files)
+                benchmark::DoNotOptimize(DecodedImage::read(file));
+    }
+
+    // Objects over all entries.
+    qsizetype objectCount() const { return m_objects; }
+
+private:
+    // The background and every picture on the work area that came from a file.
+    QStringList picturesShown(const CatalogueEntry &entry)
+    {
+        QStringList files;
+        const QString background = m_editor->session().imageFileOf(entry);
+        if (!background.isEmpty())
+            files.append(background);
+        for (const TCSIcon *picture : m_editor->workArea().findChildren<TCSIcon *>())
+            if (picture != m_editor->workArea().Image && !picture->pictureFile().isEmpty())
+                files.append(picture->pictureFile());
+        return files;
+    }
+
+    SkinInput m_skin;
+    std::unique_ptr<HeadlessEditor> m_editor;
+    QVector<CatalogueEntry> m_entries;
+    QList<QStringList> m_pictures;
+    qsizetype m_objects = 0;
+};
+
+SwitchingSkin &Skin(int multiplier, QSize backgroundSize = {})
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<SwitchingSkin>> skins;
+    auto &skin = skins[{multiplier, backgroundSize.height()}];
+    if (!skin)
+        skin = std::make_unique<SwitchingSkin>(ScaledSkinOptions{multiplier, backgroundSize});
+    return *skin;
+}
+
+void Measure(benchmark::State &state, SwitchingSkin &skin)
+{
+    PairedTiming::Run(state, [&] { skin.switchThroughAll(); }, [&] { skin.decodeAll(); });
+    state.counters["objects"] = double(skin.objectCount());
+}
+
+// Every entry in turn; ratio: switching against decoding the pictures.
+void Switch(benchmark::State &state)
+{
+    Measure(state, Skin(int(state.range(0))));
+}
+
+// The same with every background redrawn at 1920x1080.
+void SwitchLargeBackgrounds(benchmark::State &state)
+{
+    Measure(state, Skin(int(state.range(0)), QSize(1920, 1080)));
+}
+
+// What one object adds to a switch, at this multiplier against the sample:
+// the switch less its pictures, per object. Ratio near 1 when an object
+// costs the same however many others share its screen. The benchmark's
+// time is the whole switch at this multiplier.
+void SwitchPerObject(benchmark::State &state)
+{
+    SwitchingSkin &scaled = Skin(int(state.range(0)));
+    SwitchingSkin &sample = Skin(1);
+    // Adds the cost per object to `perObject`; returns the switch's time.
+    const auto measure = [](SwitchingSkin &skin, double *perObject) {
+        const double start = PairedTiming::Now();
+        skin.switchThroughAll();
+        const double switched = PairedTiming::Now();
+        skin.decodeAll();
+        const double decoded = PairedTiming::Now();
+        *perObject += ((switched - start) - (decoded - switched)) / double(skin.objectCount());
+        return switched - start;
+    };
+    double scaledPerObject = 0;
+    double samplePerObject = 0;
+    measure(scaled, &scaledPerObject);
+    scaledPerObject = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(measure(scaled, &scaledPerObject));
+        measure(sample, &samplePerObject);
+    }
+    state.counters["ratio"] = samplePerObject > 0 ? scaledPerObject / samplePerObject : 0;
+}
+
+BENCHMARK(Switch)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchLargeBackgrounds)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SwitchPerObject)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

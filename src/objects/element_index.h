@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <pugixml.hpp>
+
+class SkinDocument;
+
+// Looks element paths up as FindElement does, but remembers the children of
+// every element it passes through by name, so that building the objects of a
+// section thousands of elements wide does not scan the section once per
+// object. Use it while the document only gains elements (a load reads, and
+// a read appends nothing an index holds); a path it cannot follow to its end
+// goes to FindElement, which reports a bad path or creates what is missing.
+class ElementIndex
+{
+public:
+    explicit ElementIndex(const SkinDocument &document);
+
+    pugi::xml_node find(const QString &path);
+
+private:
+    // The first child of each name, as pugi::xml_node::child finds it.
+    using ChildrenByName = QHash<QByteArray, pugi::xml_node>;
+    const ChildrenByName &childrenOf(pugi::xml_node parent);
+
+    const SkinDocument &m_document;
+    QHash<pugi::xml_node_struct *, ChildrenByName> m_children;
+};
