@@ -10,6 +10,7 @@
 #include "editor/code_form.h"
 #include "objects/tcs_icon.h"
 #include "objects/work_area.h"
+#include "paired_timer.h"
 #include "support/scaled_skin.h"
 #include "toolwindows/navigation_bar.h"
 
@@ -100,12 +101,6 @@ QStringList shownPictureFiles(TCodeForm &form)
     return files;
 }
 
-double medianMs(std::vector<qint64> &nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return double(nanoseconds[nanoseconds.size() / 2]) / 1e6;
-}
-
 // One open in fresh windows, as at the start of a run with the skin on the
 // command line: timed from the call until the work area's first paint has
 // been handled. Returns the nanoseconds, or -1 when the skin did not open.
@@ -155,17 +150,11 @@ void OpenToFirstPaintAgainstReadParseAndDecode(benchmark::State &state, const Sc
         state.SkipWithError("the skin did not open");
         return;
     }
-    std::vector<qint64> opening, floor;
+    PairedTimer timer(state);
     for (auto _ : state) {
-        opening.push_back(timeOpenToFirstPaint(sandbox, skinFile, nullptr));
-        floor.push_back(timeReadParseAndDecode(skinFile, pictureFiles));
-        state.SetIterationTime(double(opening.back()) / 1e9);
+        timer.operationTook(double(timeOpenToFirstPaint(sandbox, skinFile, nullptr)) / 1e9);
+        timer.floorTook(double(timeReadParseAndDecode(skinFile, pictureFiles)) / 1e9);
     }
-    const double openMs = medianMs(opening);
-    const double floorMs = medianMs(floor);
-    state.counters["open_ms"] = openMs;
-    state.counters["floor_ms"] = floorMs;
-    state.counters["ratio"] = openMs / floorMs;
 }
 // The sample as it is, its objects 10 and 100 times over, and its
 // backgrounds at 1920 x 1080.

@@ -1,52 +1,102 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <vector>
 
 // Times an operation against its floor, the least work that gives the same
 // result, in turn within every iteration, so that both see the same load on
 // a shared machine. The benchmark's own time is the operation's (register it
-// with UseManualTime()); the counter "ratio" is the operation's time over the
-// floor's, and "floor_ms" the floor's time per iteration.
+// with UseManualTime()); the counter "ratio", which tools/bench.sh tabulates,
+// is the operation's median time over the floor's, and "floor_ms" the
+// floor's median.
 class PairedTimer
 {
 public:
-    explicit PairedTimer(benchmark::State &state)
+    // Wall time for work that waits (on the disk, another process, other
+    // threads); this thread's CPU time for work that only computes, which
+    // other programs on the machine then do not tilt.
+    enum class Clock { Wall, ThreadCpu };
+
+    explicit PairedTimer(benchmark::State &state, Clock clock = Clock::Wall)
         : m_state(state)
+        , m_clock(clock)
     {
     }
     ~PairedTimer()
     {
-        m_state.counters["ratio"] = m_operation / std::max(m_floor, 1e-12);
-        m_state.counters["floor_ms"] = benchmark::Counter(m_floor * 1e3, benchmark::Counter::kAvgIterations);
+        if (m_operation.empty() || m_floor.empty())
+            return;
+        const double floor = median(m_floor);
+        m_state.counters["ratio"] = median(m_operation) / std::max(floor, 1e-12);
+        m_state.counters["floor_ms"] = floor * 1e3;
     }
     PairedTimer(const PairedTimer &) = delete;
     PairedTimer &operator=(const PairedTimer &) = delete;
 
-    // Once per iteration.
+    // Once each per iteration.
     template <typename Work>
     void operation(Work &&work)
     {
-        const double seconds = time(work);
-        m_operation += seconds;
-        m_state.SetIterationTime(seconds);
+        operationTook(time(work));
     }
     template <typename Work>
     void floor(Work &&work)
     {
-        m_floor += time(work);
+        floorTook(time(work));
+    }
+    // The same for work the caller timed itself.
+    void operationTook(double seconds)
+    {
+        m_operation.push_back(seconds);
+        m_state.SetIterationTime(seconds);
+    }
+    void floorTook(double seconds) { m_floor.push_back(seconds); }
+
+    // Runs both once untimed, so that neither pays for first touching its
+    // memory, then both in every iteration.
+    template <typename Operation, typename Floor>
+    static void Run(benchmark::State &state, Operation &&operation, Floor &&floor, Clock clock = Clock::Wall)
+    {
+        operation();
+        floor();
+        PairedTimer timer(state, clock);
+        for (auto _ : state) {
+            timer.operation(operation);
+            timer.floor(floor);
+        }
+    }
+
+    // Seconds on `clock` since some fixed point.
+    static double Now(Clock clock)
+    {
+        if (clock == Clock::Wall)
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     }
 
 private:
     template <typename Work>
-    static double time(Work &work)
+    double time(Work &work) const
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Now(m_clock);
         work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return Now(m_clock) - start;
+    }
+
+    static double median(std::vector<double> values)
+    {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
     }
 
     benchmark::State &m_state;
-    double m_operation = 0;
-    double m_floor = 0;
+    Clock m_clock;
+    std::vector<double> m_operation;
+    std::vector<double> m_floor;
 };

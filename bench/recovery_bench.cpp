@@ -2,13 +2,11 @@
 #include "document/skin_document.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_store.h"
+#include "paired_timer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <vector>
 
 // Writing the recovery copy of the sample skin, as the GUI thread sees it
 // (the bytes are taken there, the file is written on a worker thread),
@@ -60,12 +58,6 @@ void RecoveryWriteOnGuiThread(benchmark::State &state)
 }
 BENCHMARK(RecoveryWriteOnGuiThread)->Unit(benchmark::kMillisecond);
 
-double medianMs(std::vector<qint64> &nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return double(nanoseconds[nanoseconds.size() / 2]) / 1e6;
-}
-
 // The figure to watch: GUI-thread time of a recovery write divided by the
 // time of a plain save (medians of many runs).
 void RecoveryWriteAgainstPlainSave(benchmark::State &state)
@@ -77,24 +69,14 @@ void RecoveryWriteAgainstPlainSave(benchmark::State &state)
         return;
     }
     RecoveryFile file(RecoveryStore(dir.filePath("recovery")), kSample);
-    std::vector<qint64> recovery, save;
+    PairedTimer timer(state);
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        file.write(sample.document.toBytes());
-        recovery.push_back(clock.nsecsElapsed());
+        timer.operation([&] { file.write(sample.document.toBytes()); });
         file.waitForWrites();
-        clock.restart();
-        sample.document.save(dir.filePath("skin.xml"), nullptr);
-        save.push_back(clock.nsecsElapsed());
+        timer.floor([&] { sample.document.save(dir.filePath("skin.xml"), nullptr); });
     }
-    const double recoveryMs = medianMs(recovery);
-    const double saveMs = medianMs(save);
-    state.counters["gui_thread_ms"] = recoveryMs;
-    state.counters["plain_save_ms"] = saveMs;
-    state.counters["ratio"] = recoveryMs / saveMs;
 }
-BENCHMARK(RecoveryWriteAgainstPlainSave)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecoveryWriteAgainstPlainSave)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "document/asset_resolver.h"
 #include "document/decoded_image.h"
 #include "document/screen_catalogue.h"
+#include "paired_timer.h"
 #include "skintool/skin_tool.h"
 #include "support/scaled_skin.h"
 
@@ -26,12 +27,6 @@
 #include <vector>
 
 namespace {
-
-double medianMs(std::vector<qint64> &nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return double(nanoseconds[nanoseconds.size() / 2]) / 1e6;
-}
 
 // The peak resident memory of one run of the real fennick-skin program, in
 // megabytes; negative when it did not run or failed.
@@ -123,21 +118,19 @@ void RenderAllAgainstDecodeAndEncode(benchmark::State &state, const std::functio
     const QString floorFolder = output.filePath(QStringLiteral("floor"));
     QDir().mkpath(floorFolder);
 
-    std::vector<qint64> rendering, floor;
-    for (auto _ : state) {
-        rendering.push_back(timeRenderAll(skinFile, rendered));
-        floor.push_back(timeDecodeAndEncode(rendered, floorFolder));
-        if (rendering.back() < 0 || floor.back() < 0) {
-            state.SkipWithError("render --all or the plain decode and encode failed");
-            return;
+    {
+        PairedTimer timer(state);
+        for (auto _ : state) {
+            const qint64 rendering = timeRenderAll(skinFile, rendered);
+            const qint64 floor = timeDecodeAndEncode(rendered, floorFolder);
+            if (rendering < 0 || floor < 0) {
+                state.SkipWithError("render --all or the plain decode and encode failed");
+                return;
+            }
+            timer.operationTook(double(rendering) / 1e9);
+            timer.floorTook(double(floor) / 1e9);
         }
-        state.SetIterationTime(double(rendering.back()) / 1e9);
     }
-    const double renderMs = medianMs(rendering);
-    const double floorMs = medianMs(floor);
-    state.counters["render_ms"] = renderMs;
-    state.counters["floor_ms"] = floorMs;
-    state.counters["ratio"] = renderMs / floorMs;
 
     state.counters["peak_rss_mb"] =
         programPeakMb({QStringLiteral("render"), skinFile, QStringLiteral("--all"), output.filePath(QStringLiteral("all"))});

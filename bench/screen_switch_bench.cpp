@@ -2,7 +2,7 @@
 // loader, against decoding the pictures each screen shows: the floor no
 // switch can go below. Run on the sample (multiplier 1 is the sample itself)
 // and on copies of it whose object lists are repeated 10 and 100 times.
-#include "paired_timing.h"
+#include "paired_timer.h"
 #include "support/scaled_skin.h"
 
 #include "document/decoded_image.h"
@@ -94,7 +94,8 @@ SwitchingSkin &Skin(int multiplier, QSize backgroundSize = {})
 
 void Measure(benchmark::State &state, SwitchingSkin &skin)
 {
-    PairedTiming::Run(state, [&] { skin.switchThroughAll(); }, [&] { skin.decodeAll(); });
+    PairedTimer::Run(
+        state, [&] { skin.switchThroughAll(); }, [&] { skin.decodeAll(); }, PairedTimer::Clock::ThreadCpu);
     state.counters["objects"] = double(skin.objectCount());
 }
 
@@ -120,11 +121,11 @@ void SwitchPerObject(benchmark::State &state)
     SwitchingSkin &sample = Skin(1);
     // Adds the cost per object to `perObject`; returns the switch's time.
     const auto measure = [](SwitchingSkin &skin, double *perObject) {
-        const double start = PairedTiming::Now();
+        const double start = PairedTimer::Now(PairedTimer::Clock::ThreadCpu);
         skin.switchThroughAll();
-        const double switched = PairedTiming::Now();
+        const double switched = PairedTimer::Now(PairedTimer::Clock::ThreadCpu);
         skin.decodeAll();
-        const double decoded = PairedTiming::Now();
+        const double decoded = PairedTimer::Now(PairedTimer::Clock::ThreadCpu);
         *perObject += ((switched - start) - (decoded - switched)) / double(skin.objectCount());
         return switched - start;
     };

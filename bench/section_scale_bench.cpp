@@ -2,7 +2,7 @@
 // 10,000 buttons against one of 1,000, both timed in the same run. The
 // counter "ratio" is the 10,000 : 1,000 ratio of their times: near 10 when
 // the cost is linear in the section's size, near 100 when it is quadratic.
-#include "paired_timing.h"
+#include "paired_timer.h"
 
 #include "document/element_path.h"
 #include "document/screen_catalogue.h"
@@ -42,7 +42,8 @@ std::unique_ptr<SkinDocument> WideDocument(int buttons)
 template <typename Command>
 void AgainstSmallSection(benchmark::State &state, Command command)
 {
-    PairedTiming::Run(state, [&] { command(int(state.range(0))); }, [&] { command(kSmallSection); });
+    PairedTimer::Run(
+        state, [&] { command(int(state.range(0))); }, [&] { command(kSmallSection); }, PairedTimer::Clock::ThreadCpu);
 }
 
 void Load(benchmark::State &state)

@@ -1,4 +1,4 @@
-#include "paired_timing.h"
+#include "paired_timer.h"
 #include "support/scaled_skin.h"
 
 #include "skintool/headless_editor.h"
@@ -73,7 +73,7 @@ void AgainstATenth(benchmark::State &state, Command command)
 {
     const SkinInput &scaled = ScaledSkin(int(state.range(0)));
     const SkinInput &tenth = ScaledSkin(int(state.range(0)) / 10);
-    PairedTiming::Run(state, [&] { command(scaled); }, [&] { command(tenth); });
+    PairedTimer::Run(state, [&] { command(scaled); }, [&] { command(tenth); }, PairedTimer::Clock::ThreadCpu);
 }
 
 // fennick-skin check of the whole skin, all passes.

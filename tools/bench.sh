@@ -43,7 +43,9 @@ for bench in benches:
     for run in runs:
         if run.get("aggregate_name", "median") != "median" or "ratio" not in run:
             continue
-        name, _, case = run["run_name"].partition("/")
+        name, *arguments = run["run_name"].split("/")
+        # How a benchmark was run says nothing about what it measures.
+        case = "/".join(a for a in arguments if a != "manual_time" and not a.startswith("iterations:"))
         milliseconds = run["real_time"] / {"ns": 1e6, "us": 1e3, "ms": 1, "s": 1e-3}[run["time_unit"]]
         time = f"{milliseconds:.3g} ms"
         print(f'| {bench}: {name} | {case or "-"} | {time} | {run["ratio"]:.2f} |')
