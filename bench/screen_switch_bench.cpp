@@ -85,7 +85,9 @@ private:
 
 SwitchingSkin &Skin(int multiplier, QSize backgroundSize = {})
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<SwitchingSkin>> skins;
+    // Never destroyed: their widgets must go before the application object,
+    // and the process ends as soon as the benchmarks have run.
+    static auto &skins = *new std::map<std::pair<int, int>, std::unique_ptr<SwitchingSkin>>;
     auto &skin = skins[{multiplier, backgroundSize.height()}];
     if (!skin)
         skin = std::make_unique<SwitchingSkin>(ScaledSkinOptions{multiplier, backgroundSize});

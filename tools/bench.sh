@@ -24,10 +24,12 @@ cmake --build "$build" -j2 "${targets[@]}" >/dev/null
 results=$build/bench-results
 mkdir -p "$results"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+failed=()
 for bench in "${benches[@]}"; do
   echo "running $bench" >&2
   "$build/bench/$bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
-    --benchmark_report_aggregates_only=true --benchmark_format=json >"$results/$bench.json" 2>"$results/$bench.log"
+    --benchmark_report_aggregates_only=true --benchmark_format=json >"$results/$bench.json" 2>"$results/$bench.log" \
+    || failed+=("$bench")
 done
 
 python3 - "$results" "${benches[@]}" <<'EOF'
@@ -38,8 +40,12 @@ print("|---|---|---:|---:|")
 for bench in benches:
     with open(f"{folder}/{bench}.json") as f:
         text = f.read()
-    # A binary none of whose benchmarks matches the filter writes nothing.
-    runs = json.loads(text).get("benchmarks", []) if text.strip() else []
+    # A binary none of whose benchmarks matches the filter writes nothing,
+    # and one that failed may have written half a report.
+    try:
+        runs = json.loads(text).get("benchmarks", []) if text.strip() else []
+    except json.JSONDecodeError:
+        runs = []
     for run in runs:
         if run.get("aggregate_name", "median") != "median" or "ratio" not in run:
             continue
@@ -50,3 +56,7 @@ for bench in benches:
         time = f"{milliseconds:.3g} ms"
         print(f'| {bench}: {name} | {case or "-"} | {time} | {run["ratio"]:.2f} |')
 EOF
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed (see $results): ${failed[*]}" >&2
+  exit 1
+fi
