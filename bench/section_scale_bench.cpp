@@ -46,13 +46,18 @@ void AgainstSmallSection(benchmark::State &state, Command command)
         state, [&] { command(int(state.range(0))); }, [&] { command(kSmallSection); }, PairedTimer::Clock::ThreadCpu);
 }
 
+// Into a document kept from one load to the next, as the editor keeps its
+// working copy, so that it measures the parse and not fresh memory.
 void Load(benchmark::State &state)
 {
     const QByteArray large = WideSkin(int(state.range(0)));
     const QByteArray small = WideSkin(kSmallSection);
+    SkinDocument largeDocument;
+    SkinDocument smallDocument;
     AgainstSmallSection(state, [&](int buttons) {
-        SkinDocument document;
-        benchmark::DoNotOptimize(document.loadFromText(buttons == kSmallSection ? small : large, nullptr));
+        const bool isSmall = buttons == kSmallSection;
+        benchmark::DoNotOptimize(
+            (isSmall ? smallDocument : largeDocument).loadFromText(isSmall ? small : large, nullptr));
     });
 }
 
@@ -89,9 +94,12 @@ void SetAll(benchmark::State &state)
 {
     const QByteArray large = WideSkin(int(state.range(0)));
     const QByteArray small = WideSkin(kSmallSection);
+    SkinDocument largeDocument;
+    SkinDocument smallDocument;
     AgainstSmallSection(state, [&](int buttons) {
-        SkinDocument document;
-        document.loadFromText(buttons == kSmallSection ? small : large, nullptr);
+        const bool isSmall = buttons == kSmallSection;
+        SkinDocument &document = isSmall ? smallDocument : largeDocument;
+        document.loadFromText(isSmall ? small : large, nullptr);
         SetAllElementsText(document.root(), QStringLiteral("#00FF00"), QStringLiteral("FONTCOLOR"));
         benchmark::DoNotOptimize(document.toBytes());
     });
