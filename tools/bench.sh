@@ -6,31 +6,36 @@
 #   tools/bench.sh                 every benchmark, 3 repetitions, medians
 #   tools/bench.sh FILTER          only benchmarks whose name matches FILTER
 #   BENCH_REPETITIONS=N tools/bench.sh
+#   tools/bench.sh --table         the table of the last results, run nothing
 # The raw JSON and the messages of each binary are kept in build/bench-results/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FENNICK_BUILD_DIR:-$root/build}
 filter=${1:-.}
+only_table=false
+[ "$filter" = "--table" ] && only_table=true
 repetitions=${BENCH_REPETITIONS:-3}
 command -v python3 >/dev/null || { echo "tools/bench.sh needs python3 to read the results" >&2; exit 2; }
 
-# The editor's own build: ratios need no separate optimised copy.
-cmake -S "$root" -B "$build" -DFENNICK_BUILD_BENCHMARKS=ON >/dev/null
 mapfile -t benches < <(sed -n 's/^add_executable(\([a-z_]*_bench\) .*/\1/p' "$root/bench/CMakeLists.txt")
-targets=()
-for bench in "${benches[@]}"; do targets+=(--target "$bench"); done
-cmake --build "$build" -j2 "${targets[@]}" >/dev/null
-
 results=$build/bench-results
-mkdir -p "$results"
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 failed=()
-for bench in "${benches[@]}"; do
-  echo "running $bench" >&2
-  "$build/bench/$bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
-    --benchmark_report_aggregates_only=true --benchmark_format=json >"$results/$bench.json" 2>"$results/$bench.log" \
-    || failed+=("$bench")
-done
+if ! $only_table; then
+  # The editor's own build: ratios need no separate optimised copy.
+  cmake -S "$root" -B "$build" -DFENNICK_BUILD_BENCHMARKS=ON >/dev/null
+  targets=()
+  for bench in "${benches[@]}"; do targets+=(--target "$bench"); done
+  cmake --build "$build" -j2 "${targets[@]}" >/dev/null
+
+  mkdir -p "$results"
+  export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+  for bench in "${benches[@]}"; do
+    echo "running $bench" >&2
+    "$build/bench/$bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
+      --benchmark_report_aggregates_only=true --benchmark_format=json >"$results/$bench.json" 2>"$results/$bench.log" \
+      || failed+=("$bench")
+  done
+fi
 
 python3 - "$results" "${benches[@]}" <<'EOF'
 import json, sys
@@ -38,8 +43,11 @@ folder, benches = sys.argv[1], sys.argv[2:]
 print("| Benchmark | Case | Median time | Ratio to its floor |")
 print("|---|---|---:|---:|")
 for bench in benches:
-    with open(f"{folder}/{bench}.json") as f:
-        text = f.read()
+    try:
+        with open(f"{folder}/{bench}.json") as f:
+            text = f.read()
+    except FileNotFoundError:
+        continue
     # A binary none of whose benchmarks matches the filter writes nothing,
     # and one that failed may have written half a report.
     try:
@@ -53,7 +61,7 @@ for bench in benches:
         # How a benchmark was run says nothing about what it measures.
         case = "/".join(a for a in arguments if a != "manual_time" and not a.startswith("iterations:"))
         milliseconds = run["real_time"] / {"ns": 1e6, "us": 1e3, "ms": 1, "s": 1e-3}[run["time_unit"]]
-        time = f"{milliseconds:.3g} ms"
+        time = f"{milliseconds:.3g} ms" if milliseconds < 1000 else f"{milliseconds:.0f} ms"
         print(f'| {bench}: {name} | {case or "-"} | {time} | {run["ratio"]:.2f} |')
 EOF
 if [ ${#failed[@]} -gt 0 ]; then
