@@ -98,7 +98,11 @@ void setPlainTexts(pugi::xml_node node, const char *name, const char *value)
 }
 
 // fennick-skin set-all FONTCOLOR over the whole skin and the bytes it saves,
-// against a plain pugixml walk that sets the same texts and serialises.
+// against a plain pugixml walk that sets the same texts and serialises. A
+// first untimed round leaves out what only the first save after a load pays
+// (the table that finds where each node stands in the file), so that every
+// size measures the same thing: at 100 times a single timed round is all
+// there is.
 void SetAllAgainstPlainWalk(benchmark::State &state)
 {
     const QByteArray bytes = readSkin(skinFile(state));
@@ -113,20 +117,21 @@ void SetAllAgainstPlainWalk(benchmark::State &state)
     // Taking turns, so that every run changes every element.
     const char *const colours[] = {"#00FF00", "#FF0000"};
     int turn = 0;
-    PairedTimer timer(state);
-    for (auto _ : state) {
-        const char *colour = colours[turn++ % 2];
-        timer.operation([&] {
+    const char *colour = nullptr;
+    PairedTimer::Run(
+        state,
+        [&] {
+            colour = colours[turn++ % 2];
             SetAllElementsText(document.root(), QString::fromLatin1(colour), QStringLiteral("FONTCOLOR"));
             benchmark::DoNotOptimize(document.toBytes());
-        });
-        timer.floor([&] {
+        },
+        [&] {
             setPlainTexts(plain, "FONTCOLOR", colour);
             ByteWriter writer;
             plain.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
             benchmark::DoNotOptimize(writer.bytes);
-        });
-    }
+        },
+        PairedTimer::Clock::ThreadCpu);
 }
 
 BENCHMARK(LoadAgainstParsing)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);

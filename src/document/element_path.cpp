@@ -8,6 +8,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -192,18 +193,33 @@ QStringList ListSectionElements(const SkinDocument &document, const QString &sec
     return listObjects(document, sectionPath, exclusions, ListMode::SectionElements);
 }
 
-int SetAllElementsText(pugi::xml_node start, const QString &value, const QString &name)
+namespace {
+
+// The walk of SetAllElementsText. A skin holds tens of thousands of text
+// elements: names are compared as bytes, and the value converted once, at the
+// first element that takes it.
+int setAllTexts(pugi::xml_node start, const QByteArray &name, const QString &value, std::optional<QString> &converted)
 {
-    if (!start)
-        return 0;
     if (IsTextElement(start)) {
-        if (QString::fromUtf8(start.name()) != name)
+        if (name != start.name())
             return 0;
-        SetElementText(start, convertForElement(value, name));
+        if (!converted)
+            converted = convertForElement(value, QString::fromUtf8(name));
+        SetElementText(start, *converted);
         return 1;
     }
     int changed = 0;
     for (pugi::xml_node child = start.first_child(); child; child = child.next_sibling())
-        changed += SetAllElementsText(child, value, name);
+        changed += setAllTexts(child, name, value, converted);
     return changed;
+}
+
+} // namespace
+
+int SetAllElementsText(pugi::xml_node start, const QString &value, const QString &name)
+{
+    if (!start)
+        return 0;
+    std::optional<QString> converted;
+    return setAllTexts(start, name.toUtf8(), value, converted);
 }

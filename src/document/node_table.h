@@ -71,7 +71,10 @@ public:
         m_nodes[hole] = nullptr;
     }
 
-    // Calls visit(node, value) for every entry, in no particular order.
+    // Calls visit(node, value) for every entry, in the order of their hash.
+    // Another table filled in this order must have room for them all from
+    // the start (see clear()), or its slots fill in runs that every later
+    // entry has to probe through.
     template <typename Visit>
     void forEach(Visit visit) const
     {

@@ -217,19 +217,69 @@ QByteArray SkinDocument::toText() const
     // Without a change the file is written as it was: the text itself, shared.
     if (m_changes.empty())
         return m_text;
-    // Everything on the way from a change up to the root is written afresh
-    // around the untouched bytes of its other children.
+    // A changed node with no changed ancestor stands where the file has it,
+    // since only a node's own change (a child put in or taken out) moves its
+    // children: such nodes are written afresh in the order of the file and
+    // the bytes between them copied as they are, which costs the size of the
+    // change rather than a walk over the tree. Changes further down mark
+    // their way up, so that writing their changed ancestor copies its
+    // unchanged parts.
+    const pugi::xml_node root = m_dom.document_element();
+    // Sized for every change at once: filled in the order of m_changes, which
+    // places nodes by the same hash, a table that had to grow would meet
+    // ever longer runs of taken slots.
     NodeTable<bool> touched;
-    m_changes.forEach([&](const void *changed, int) {
-        for (pugi::xml_node node(static_cast<pugi::xml_node_struct *>(const_cast<void *>(changed)));
-             node && !std::exchange(touched[node.internal_object()], true); node = node.parent()) {
+    touched.clear(m_changes.size());
+    const auto markUp = [&](pugi::xml_node node) {
+        for (; node && !std::exchange(touched[node.internal_object()], true); node = node.parent()) {
         }
+    };
+    std::vector<std::pair<const SourceSpans::Span *, pugi::xml_node>> rewritten;
+    bool allPlaced = true;
+    m_changes.forEach([&](const void *key, int) {
+        const pugi::xml_node changed(static_cast<pugi::xml_node_struct *>(const_cast<void *>(key)));
+        pugi::xml_node top = changed;
+        bool belowChange = false;
+        for (pugi::xml_node up = changed.parent(); up && up.type() != pugi::node_document; up = up.parent()) {
+            belowChange = belowChange || m_changes.find(up.internal_object());
+            top = up;
+        }
+        if (changed.type() == pugi::node_document)
+            allPlaced = false;
+        if (top != root) // held for undo, outside the skin
+            return;
+        if (belowChange)
+            return markUp(changed);
+        touched[changed.internal_object()] = true;
+        const SourceSpans::Span *span = m_spans.find(changed);
+        if (span)
+            rewritten.emplace_back(span, changed);
+        allPlaced = allPlaced && span;
     });
+
     QByteArray out;
     out.reserve(m_text.size() + 256);
-    out.append(m_text.constData(), m_spans.rootBegin());
-    writeNode(m_dom.document_element(), touched, out);
-    out.append(m_text.constData() + m_spans.rootEnd(), m_text.size() - m_spans.rootEnd());
+    if (!allPlaced) {
+        // A change beside the root, or a node the file does not place: the
+        // whole way down from the root, as every change marks it.
+        touched.clear();
+        m_changes.forEach([&](const void *key, int) {
+            markUp(pugi::xml_node(static_cast<pugi::xml_node_struct *>(const_cast<void *>(key))));
+        });
+        out.append(m_text.constData(), m_spans.rootBegin());
+        writeNode(root, touched, out);
+        out.append(m_text.constData() + m_spans.rootEnd(), m_text.size() - m_spans.rootEnd());
+        return out;
+    }
+    std::sort(rewritten.begin(), rewritten.end(),
+              [](const auto &left, const auto &right) { return left.first->begin < right.first->begin; });
+    qsizetype copiedTo = 0;
+    for (const auto &[span, node] : rewritten) {
+        out.append(m_text.constData() + copiedTo, span->begin - copiedTo);
+        writeNode(node, touched, out);
+        copiedTo = span->end;
+    }
+    out.append(m_text.constData() + copiedTo, m_text.size() - copiedTo);
     return out;
 }
 
@@ -376,10 +426,13 @@ void SkinDocument::record(DocumentEdit edit)
 
 void SkinDocument::setValue(pugi::xml_node text, const QByteArray &value)
 {
+    // The journal's copies of both values only while it records.
     DocumentEdit edit;
-    edit.node = text;
-    edit.before = text.value();
-    edit.after = value.toStdString();
+    if (m_recording) {
+        edit.node = text;
+        edit.before = text.value();
+        edit.after = value.toStdString();
+    }
     text.set_value(value.constData());
     countChange(text, +1);
     record(std::move(edit));

@@ -188,14 +188,15 @@ const SourceSpans::Span *SourceSpans::find(pugi::xml_node node) const
 {
     if (!m_indexed)
         index();
-    return m_spans.find(node.internal_object());
+    const std::uint32_t *place = m_spans.find(node.internal_object());
+    return place ? &m_listed[*place].second : nullptr;
 }
 
 void SourceSpans::index() const
 {
     m_spans.clear(m_listed.size());
-    for (const auto &[node, span] : m_listed)
-        m_spans[node] = span;
+    for (std::size_t place = 0; place < m_listed.size(); ++place)
+        m_spans[m_listed[place].first] = std::uint32_t(place);
     m_indexed = true;
 }
 
@@ -242,10 +243,9 @@ void SourceSpans::copyFrom(const SourceSpans &other, pugi::xml_node original, pu
             return;
     }
     m_listed.clear();
-    m_spans.clear(other.m_indexed ? other.m_spans.size() : other.m_listed.size());
-    m_indexed = true;
+    m_indexed = false;
     WalkPairsLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
         if (const Span *span = other.find(from))
-            m_spans[to.internal_object()] = *span;
+            m_listed.emplace_back(to.internal_object(), *span);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <pugixml.hpp>
 #include <utility>
 #include <vector>
@@ -66,9 +67,11 @@ private:
 
     // A load or a copy only lists the spans, in the order a walk leaves the
     // nodes; the table that finds a node's span is built when first needed,
-    // which is never for a document that is only read or only copied.
+    // which is never for a document that is only read or only copied. It
+    // holds each node's place in the list, a third of the size of a span:
+    // for a large skin it is the memory the first save fills.
     std::vector<std::pair<const void *, Span>> m_listed;
-    mutable NodeTable<Span> m_spans;
+    mutable NodeTable<std::uint32_t> m_spans;
     mutable bool m_indexed = false;
     qsizetype m_rootBegin = 0;
     qsizetype m_rootEnd = 0;

@@ -254,6 +254,52 @@ TEST(ByteFidelity, ACopyWritesTheSameBytesAndUndoesItsOwnEdits)
     EXPECT_EQ(doc.toBytes(), original);
 }
 
+// A save writes the changed parts where the file has them and copies the
+// rest, however the changes lie: apart, one inside another that changed its
+// children, or inside a part taken out and held for undo.
+TEST(ByteFidelity, ChangesAreWrittenWhereverTheyLie)
+{
+    const QByteArray original = "<SKIN>\n <A>\n  <X>1</X>\n  <Y>2</Y>\n </A>\n <B>\n  <C>3</C>\n </B>\n"
+                                " <D><E>4</E></D>\n</SKIN>\n";
+    const struct
+    {
+        const char *edits;
+        std::function<void(SkinDocument &)> apply;
+        QList<std::pair<QByteArray, QByteArray>> replaced;
+    } cases[] = {
+        {"values apart",
+         [](SkinDocument &doc) {
+             WriteChildText(FindElement(doc, "D"), "E", "40");
+             WriteChildText(FindElement(doc, "A"), "X", "10");
+             WriteChildText(FindElement(doc, "B"), "C", "30");
+         },
+         {{"<X>1</X>", "<X>10</X>"}, {"<C>3</C>", "<C>30</C>"}, {"<E>4</E>", "<E>40</E>"}}},
+        {"values inside an element that gained a child",
+         [](SkinDocument &doc) {
+             WriteChildText(FindElement(doc, "A"), "X", "10");
+             AppendElement(FindElement(doc, "A"), "Z");
+             WriteChildText(FindElement(doc, "A"), "Y", "20");
+         },
+         {{"<X>1</X>", "<X>10</X>"}, {"<Y>2</Y>\n", "<Y>20</Y>\n  <Z/>\n"}}},
+        {"a value inside a part taken out",
+         [](SkinDocument &doc) {
+             WriteChildText(FindElement(doc, "B"), "C", "30");
+             SetElementText(FindElement(doc, "B"), "gone");
+         },
+         {{"<B>\n  <C>3</C>\n </B>", "<B>gone</B>"}}},
+    };
+    for (const auto &edits : cases) {
+        SkinDocument doc;
+        ASSERT_TRUE(doc.loadFromText(original, nullptr));
+        doc.setRecording(true);
+        edits.apply(doc);
+        QByteArray expected = original;
+        for (const auto &[before, after] : edits.replaced)
+            expected.replace(before, after);
+        EXPECT_EQ(doc.toBytes(), expected) << edits.edits;
+    }
+}
+
 TEST(ByteFidelity, MalformedOrUnreadableFilesAreRefusedWithTheLineAndTheReason)
 {
     const QByteArray deep = QByteArray("<SKIN>") + QByteArray("<A>").repeated(300) + QByteArray("</A>").repeated(300)
