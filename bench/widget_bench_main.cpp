@@ -1,10 +1,14 @@
+#include "document/freed_memory.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 // One main for benchmarks that build widgets: they need an application
-// object, and they run without a display.
+// object, and they run without a display. The process is set up as the
+// editor's and fennick-skin's are.
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
