@@ -47,25 +47,51 @@ private:
     QTemporaryDir m_folder;
 };
 
-// Leaves an event loop once a paint of the watched widget has been handled.
-// The quit is posted at high priority: it comes right after the paint pass
-// the widget is painted in, ahead of the paints of other windows.
-class QuitAfterPaint : public QObject
+// Runs an event loop until the watched widget has been painted and says
+// when that paint was over: at the end of the update of the widget's window
+// that painted it, since from then the window shows it, whatever other
+// windows paint after it in the same pass; or, for a paint that came another
+// way, when the loop comes back to the quit posted after it.
+class PaintWaiter : public QObject
 {
 public:
-    QuitAfterPaint(QWidget &widget, QEventLoop &loop)
+    explicit PaintWaiter(QWidget &widget)
         : m_widget(widget)
-        , m_loop(loop)
+        , m_window(*widget.window())
     {
         m_widget.installEventFilter(this);
+        m_window.installEventFilter(this);
     }
-    ~QuitAfterPaint() override { m_widget.removeEventFilter(this); }
+    ~PaintWaiter() override
+    {
+        m_widget.removeEventFilter(this);
+        m_window.removeEventFilter(this);
+    }
+
+    // Nanoseconds on `clock` when the paint was over.
+    qint64 wait(const QElapsedTimer &clock)
+    {
+        m_clock = &clock;
+        m_loop.exec();
+        return m_paintedAt;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == &m_widget && event->type() == QEvent::Paint)
-            QCoreApplication::postEvent(this, new QEvent(kQuit), Qt::HighEventPriority);
+        if (watched == &m_widget && event->type() == QEvent::Paint) {
+            m_painted = true;
+            if (!m_updatingWindow)
+                QCoreApplication::postEvent(this, new QEvent(kQuit), Qt::HighEventPriority);
+        } else if (watched == &m_window && event->type() == QEvent::UpdateRequest && !m_updatingWindow) {
+            // Delivered from here, so as to know when it is over.
+            m_updatingWindow = true;
+            QCoreApplication::sendEvent(&m_window, event);
+            m_updatingWindow = false;
+            if (m_painted)
+                finish();
+            return true;
+        }
         return false;
     }
 
@@ -73,21 +99,34 @@ protected:
     {
         if (event->type() != kQuit)
             return QObject::event(event);
-        m_loop.quit();
+        finish();
         return true;
     }
 
 private:
+    void finish()
+    {
+        if (m_paintedAt >= 0)
+            return;
+        m_paintedAt = m_clock->nsecsElapsed();
+        m_loop.quit();
+    }
+
     static constexpr QEvent::Type kQuit = QEvent::User;
     QWidget &m_widget;
-    QEventLoop &m_loop;
+    QWidget &m_window;
+    QEventLoop m_loop;
+    const QElapsedTimer *m_clock = nullptr;
+    bool m_painted = false;
+    bool m_updatingWindow = false;
+    qint64 m_paintedAt = -1;
 };
 
 void waitForPaint(QWidget &widget)
 {
-    QEventLoop loop;
-    const QuitAfterPaint quit(widget, loop);
-    loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    PaintWaiter(widget).wait(clock);
 }
 
 // The picture files the editor decoded for the screen on show: its
@@ -102,8 +141,8 @@ QStringList shownPictureFiles(TCodeForm &form)
 }
 
 // One open in fresh windows, as at the start of a run with the skin on the
-// command line: timed from the call until the work area's first paint has
-// been handled. Returns the nanoseconds, or -1 when the skin did not open.
+// command line: timed from the call until the work area's first paint is
+// over. Returns the nanoseconds, or -1 when the skin did not open.
 qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinFile, QStringList *pictureFiles)
 {
     FennickWindows windows(sandbox.pathStore());
@@ -112,14 +151,12 @@ qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinF
     // paint belongs to the start of the program, not to the open.
     waitForPaint(*form.workArea());
 
-    QEventLoop loop;
-    const QuitAfterPaint quit(*form.workArea(), loop);
+    PaintWaiter firstScreen(*form.workArea());
     QElapsedTimer clock;
     clock.start();
     if (!form.openSkin(skinFile))
         return -1;
-    loop.exec();
-    const qint64 elapsed = clock.nsecsElapsed();
+    const qint64 elapsed = firstScreen.wait(clock);
 
     if (pictureFiles)
         *pictureFiles = shownPictureFiles(form);
