@@ -7,6 +7,7 @@
 #include "editor/dock_site.h"
 #include "editor/edit_history.h"
 #include "editor/main_window_layout.h"
+#include "editor/next_paint_notifier.h"
 #include "editor/object_edits.h"
 #include "editor/picture_refresh.h"
 #include "editor/screen_loader.h"
@@ -58,6 +59,8 @@ TCodeForm::TCodeForm(QWidget *parent)
     setFont(font);
 
     m_workArea = new TWorkArea(this);
+    m_workAreaPainted = new NextPaintNotifier(*m_workArea, this);
+    connect(m_workAreaPainted, &NextPaintNotifier::painted, this, &TCodeForm::rememberOpenedSkin);
     m_layout = new MainWindowLayout(*this, *m_workArea, m_session.state);
     connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.bounds); });
     m_splash = new QLabel(m_workArea);
@@ -98,6 +101,7 @@ TCodeForm::TCodeForm(QWidget *parent)
 
 TCodeForm::~TCodeForm()
 {
+    rememberOpenedSkin();
     qApp->removeEventFilter(this);
     // The work area's objects go after this part of the window is gone; the
     // outline must not report them to it.
@@ -180,6 +184,7 @@ void TCodeForm::showObjectStatus(QWidget *object)
 
 void TCodeForm::fillRecentMenu()
 {
+    rememberOpenedSkin();
     m_recentMenu->clear();
     const QStringList files = m_recentSkins.files();
     for (int i = 0; i < files.size(); ++i) {
@@ -188,6 +193,12 @@ void TCodeForm::fillRecentMenu()
     }
     if (files.isEmpty())
         m_recentMenu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+}
+
+void TCodeForm::rememberOpenedSkin()
+{
+    if (!m_skinToRemember.isEmpty())
+        m_recentSkins.add(std::exchange(m_skinToRemember, QString()));
 }
 
 void TCodeForm::openRecent(const QString &file)
@@ -246,6 +257,7 @@ bool TCodeForm::hasUnsavedEdits() const
 void TCodeForm::OpenClick()
 {
     // The folder of the skin opened last is where the next one most likely is.
+    rememberOpenedSkin();
     const QString last = m_recentSkins.lastFolder();
     const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : m_session.state.folders.skinOpenFolder;
     const QString file = UserPrompts::current().openFileName(this, folder, kSkinFilter, QStringLiteral(".xml"));
@@ -277,7 +289,9 @@ bool TCodeForm::openSkin(const QString &fileName)
         m_history->clear();
         m_diskMonitor->inStepWith(file);
     }
-    m_recentSkins.add(file);
+    rememberOpenedSkin();
+    m_skinToRemember = file;
+    m_workAreaPainted->arm();
 
     ToolWindowLink &tools = m_session.toolWindows();
     tools.setTip(0);

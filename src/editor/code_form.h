@@ -16,6 +16,7 @@ class TWorkArea;
 class Autosave;
 class EditHistory;
 class MainWindowLayout;
+class NextPaintNotifier;
 class ObjectEdits;
 class SelectionOutline;
 class PictureRefresh;
@@ -116,6 +117,7 @@ private:
     void updateCaption();
     void updateUnsavedMark();
     void fillRecentMenu();
+    void rememberOpenedSkin();
     void showObjectStatus(QWidget *object);
     void openRecent(const QString &file);
     void showChangedScreen(const QString &path);
@@ -123,6 +125,11 @@ private:
 
     EditorSession m_session;
     RecentSkins m_recentSkins;
+    // The skin just opened goes on the recent list once its first screen has
+    // been painted (or the list is wanted sooner): the list is then written
+    // to disk, which takes longer than painting and must not come first.
+    QString m_skinToRemember;
+    NextPaintNotifier *m_workAreaPainted = nullptr;
     std::unique_ptr<ObjectEdits> m_edits;
     // Outlives the history, whose stack reports its clearing when destroyed.
     std::unique_ptr<Autosave> m_autosave;

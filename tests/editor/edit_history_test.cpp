@@ -154,6 +154,8 @@ TEST_F(EditHistoryTest, AnUndoShowsTheScreenOfTheStepAndNothingIsSelectedOrRecor
 TEST_F(EditHistoryTest, OpenRecentListsTheSkinsOpenedAndDropsMissingOnes)
 {
     open();
+    // Listed once the first screen has been painted, from the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(RecentSkins().files().value(0), QFileInfo(skin.skinFile()).absoluteFilePath());
     RecentSkins().add("/nowhere/skin.xml");
     QMenu *recent = action("Open &Recent")->menu();
