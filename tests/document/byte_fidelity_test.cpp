@@ -287,6 +287,14 @@ TEST(ByteFidelity, ChangesAreWrittenWhereverTheyLie)
              SetElementText(FindElement(doc, "B"), "gone");
          },
          {{"<B>\n  <C>3</C>\n </B>", "<B>gone</B>"}}},
+        {"a value, then the whole root replaced",
+         [](SkinDocument &doc) {
+             WriteChildText(FindElement(doc, "A"), "X", "10");
+             pugi::xml_document other;
+             other.load_string("<NEW><X>1</X></NEW>");
+             ReplaceElement(doc.root(), other.document_element());
+         },
+         {{original.left(original.lastIndexOf('>') + 1), "<NEW><X>1</X></NEW>"}}},
     };
     for (const auto &edits : cases) {
         SkinDocument doc;
