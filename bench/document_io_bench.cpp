@@ -34,14 +34,16 @@ struct ByteWriter : pugi::xml_writer
 };
 
 // Opening a skin. The editor loads into the document it already holds, so
-// the memory of the last load is there to be taken again. The floor reads
-// the same file and parses it with pugixml, keeping the blank text as the
-// document must.
+// the memory of the loads before is there to be taken again: a new tree is
+// built beside the one it replaces (a load that fails leaves the document as
+// it was), so the first two loads take fresh memory and later ones reuse
+// theirs. The floor reads the same file and parses it with pugixml, keeping
+// the blank text as the document must.
 void LoadAgainstParsing(benchmark::State &state)
 {
     const QString file = skinFile(state);
     SkinDocument document;
-    if (!document.load(file, nullptr)) {
+    if (!document.load(file, nullptr) || !document.load(file, nullptr)) {
         state.SkipWithError("the skin does not load");
         return;
     }
