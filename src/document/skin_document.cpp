@@ -115,6 +115,18 @@ void indentSubtree(pugi::xml_node element, const QByteArray &outer, const QByteA
     }
 }
 
+pugi::xml_node nodeOf(const void *key)
+{
+    return pugi::xml_node(static_cast<pugi::xml_node_struct *>(const_cast<void *>(key)));
+}
+
+// Marks `node` and its ancestors up to the first one marked already.
+void markWayUp(pugi::xml_node node, NodeTable<bool> &touched)
+{
+    for (; node && !std::exchange(touched[node.internal_object()], true); node = node.parent()) {
+    }
+}
+
 std::atomic<unsigned> lastGeneration{0};
 
 std::mutex registryMutex;
@@ -230,14 +242,10 @@ QByteArray SkinDocument::toText() const
     // ever longer runs of taken slots.
     NodeTable<bool> touched;
     touched.clear(m_changes.size());
-    const auto markUp = [&](pugi::xml_node node) {
-        for (; node && !std::exchange(touched[node.internal_object()], true); node = node.parent()) {
-        }
-    };
     std::vector<std::pair<const SourceSpans::Span *, pugi::xml_node>> rewritten;
     bool allPlaced = true;
     m_changes.forEach([&](const void *key, int) {
-        const pugi::xml_node changed(static_cast<pugi::xml_node_struct *>(const_cast<void *>(key)));
+        const pugi::xml_node changed = nodeOf(key);
         pugi::xml_node top = changed;
         bool belowChange = false;
         for (pugi::xml_node up = changed.parent(); up && up.type() != pugi::node_document; up = up.parent()) {
@@ -249,7 +257,7 @@ QByteArray SkinDocument::toText() const
         if (top != root) // held for undo, outside the skin
             return;
         if (belowChange)
-            return markUp(changed);
+            return markWayUp(changed, touched);
         touched[changed.internal_object()] = true;
         const SourceSpans::Span *span = m_spans.find(changed);
         if (span)
@@ -257,20 +265,10 @@ QByteArray SkinDocument::toText() const
         allPlaced = allPlaced && span;
     });
 
+    if (!allPlaced)
+        return toTextFromRoot();
     QByteArray out;
     out.reserve(m_text.size() + 256);
-    if (!allPlaced) {
-        // A change beside the root, or a node the file does not place: the
-        // whole way down from the root, as every change marks it.
-        touched.clear();
-        m_changes.forEach([&](const void *key, int) {
-            markUp(pugi::xml_node(static_cast<pugi::xml_node_struct *>(const_cast<void *>(key))));
-        });
-        out.append(m_text.constData(), m_spans.rootBegin());
-        writeNode(root, touched, out);
-        out.append(m_text.constData() + m_spans.rootEnd(), m_text.size() - m_spans.rootEnd());
-        return out;
-    }
     std::sort(rewritten.begin(), rewritten.end(),
               [](const auto &left, const auto &right) { return left.first->begin < right.first->begin; });
     qsizetype copiedTo = 0;
@@ -280,6 +278,21 @@ QByteArray SkinDocument::toText() const
         copiedTo = span->end;
     }
     out.append(m_text.constData() + copiedTo, m_text.size() - copiedTo);
+    return out;
+}
+
+// For a change beside the root, or a changed node the file does not place:
+// the way down from the root, as every change marks it.
+QByteArray SkinDocument::toTextFromRoot() const
+{
+    NodeTable<bool> touched;
+    touched.clear(m_changes.size());
+    m_changes.forEach([&](const void *key, int) { markWayUp(nodeOf(key), touched); });
+    QByteArray out;
+    out.reserve(m_text.size() + 256);
+    out.append(m_text.constData(), m_spans.rootBegin());
+    writeNode(m_dom.document_element(), touched, out);
+    out.append(m_text.constData() + m_spans.rootEnd(), m_text.size() - m_spans.rootEnd());
     return out;
 }
 

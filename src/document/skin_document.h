@@ -92,6 +92,7 @@ private:
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
     void reset();
     QByteArray toText() const;
+    QByteArray toTextFromRoot() const;
     void writeNode(pugi::xml_node node, const NodeTable<bool> &touched, QByteArray &out) const;
 
     // The three changes every edit is made of.
