@@ -583,14 +583,15 @@ void SetElementText(pugi::xml_node element, const QString &text)
     pugi::xml_node only = element.first_child();
     const bool single = only && !only.next_sibling();
     const bool textOnly = single && only.type() == pugi::node_pcdata;
-    if (textOnly && QString::fromUtf8(only.value()) == text)
+    // Compared as bytes: decoding would drop a U+FEFF that starts the value.
+    const QByteArray value = text.toUtf8();
+    if (textOnly && value == only.value())
         return;
     // Blank layout text such as "<X> </X>" already reads as empty.
     if (text.isEmpty() && (!only || (textOnly && IsBlankText(only))))
         return;
 
     SkinDocument *owner = SkinDocument::owning(element);
-    const QByteArray value = text.toUtf8();
     // The text node stays, even when emptied: an element emptied this way is
     // still the text element it was, so a later global change reaches it.
     if (textOnly) {

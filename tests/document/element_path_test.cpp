@@ -144,6 +144,9 @@ TEST(TextElement, KeepsALeadingZeroWidthNoBreakSpace)
     load(doc, "<R><A>x</A></R>");
     WriteChildText(doc.root(), "A", QStringLiteral("\uFEFFTahoma"));
     EXPECT_EQ(ElementText(doc.root().child("A")), QStringLiteral("\uFEFFTahoma"));
+    // Nor is the value without it taken for the same.
+    WriteChildText(doc.root(), "A", QStringLiteral("Tahoma"));
+    EXPECT_EQ(ElementText(doc.root().child("A")), QStringLiteral("Tahoma"));
 }
 
 TEST(TextElement, OnlyAnElementWithOneTextChildCounts)
