@@ -46,19 +46,37 @@ void AgainstSmallSection(benchmark::State &state, Command command)
         state, [&] { command(int(state.range(0))); }, [&] { command(kSmallSection); }, PairedTimer::Clock::ThreadCpu);
 }
 
-// Into a document kept from one load to the next, as the editor keeps its
-// working copy, so that it measures the parse and not fresh memory.
+// The wide skin at both sizes, each loaded into a document kept from one
+// load to the next, as the editor keeps its working copy, so that a load
+// measures the parse and not fresh memory.
+class KeptDocuments
+{
+public:
+    explicit KeptDocuments(int largeSection)
+        : m_large(WideSkin(largeSection))
+        , m_small(WideSkin(kSmallSection))
+    {
+    }
+
+    SkinDocument &load(int buttons)
+    {
+        const bool isSmall = buttons == kSmallSection;
+        SkinDocument &document = isSmall ? m_smallDocument : m_largeDocument;
+        benchmark::DoNotOptimize(document.loadFromText(isSmall ? m_small : m_large, nullptr));
+        return document;
+    }
+
+private:
+    const QByteArray m_large;
+    const QByteArray m_small;
+    SkinDocument m_largeDocument;
+    SkinDocument m_smallDocument;
+};
+
 void Load(benchmark::State &state)
 {
-    const QByteArray large = WideSkin(int(state.range(0)));
-    const QByteArray small = WideSkin(kSmallSection);
-    SkinDocument largeDocument;
-    SkinDocument smallDocument;
-    AgainstSmallSection(state, [&](int buttons) {
-        const bool isSmall = buttons == kSmallSection;
-        benchmark::DoNotOptimize(
-            (isSmall ? smallDocument : largeDocument).loadFromText(isSmall ? small : large, nullptr));
-    });
+    KeptDocuments documents(int(state.range(0)));
+    AgainstSmallSection(state, [&](int buttons) { documents.load(buttons); });
 }
 
 // fennick-skin list --screen Screen_0: every button built as the editor does.
@@ -92,14 +110,9 @@ void Check(benchmark::State &state)
 // fennick-skin set-all FONTCOLOR over the whole skin, then the save's bytes.
 void SetAll(benchmark::State &state)
 {
-    const QByteArray large = WideSkin(int(state.range(0)));
-    const QByteArray small = WideSkin(kSmallSection);
-    SkinDocument largeDocument;
-    SkinDocument smallDocument;
+    KeptDocuments documents(int(state.range(0)));
     AgainstSmallSection(state, [&](int buttons) {
-        const bool isSmall = buttons == kSmallSection;
-        SkinDocument &document = isSmall ? smallDocument : largeDocument;
-        document.loadFromText(isSmall ? small : large, nullptr);
+        SkinDocument &document = documents.load(buttons);
         SetAllElementsText(document.root(), QStringLiteral("#00FF00"), QStringLiteral("FONTCOLOR"));
         benchmark::DoNotOptimize(document.toBytes());
     });
