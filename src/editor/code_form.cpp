@@ -277,6 +277,11 @@ bool TCodeForm::openSkin(const QString &fileName)
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Save1Click()))
             return false;
     }
+    const CatalogueEntry &home = m_session.catalogue.screens().constFirst();
+    const QString folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+    // The home screen's picture decodes while the skin loads and its objects
+    // are built.
+    m_backgroundDecode.start(EditorSession::imageFileIn(folder, home));
     // A skin that cannot be read leaves the working copy as it was, and so
     // the open skin, its edits and the screen.
     if (!sameFile) {
@@ -296,16 +301,13 @@ bool TCodeForm::openSkin(const QString &fileName)
     ToolWindowLink &tools = m_session.toolWindows();
     tools.setTip(0);
     state.currentSkinFile = file;
-    state.currentSkinFolder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+    state.currentSkinFolder = folder;
     m_autosave->setSkinFile(file);
     m_imageWatcher->watch(state.currentSkinFolder);
     updateCaption();
     tools.buildThumbnails();
 
-    const CatalogueEntry &home = m_session.catalogue.screens().constFirst();
     m_session.shown.sectionPath = home.path;
-    setBackground(QImage(m_session.imageFileOf(home)));
-    tools.setImageSize(m_session.shown.picture.width(), m_session.shown.picture.height());
     m_session.shown.key = home.key;
     m_splash->hide();
     m_splash->setEnabled(false);
@@ -317,6 +319,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     tools.enableSkinControls();
     tools.setActivePage(NavigationPage::Screens);
     loadShownScreen(pathsOf(m_session.catalogue.screens()));
+    tools.setImageSize(m_session.shown.picture.width(), m_session.shown.picture.height());
     state.currentObject = nullptr;
     m_outline->follow(nullptr);
     emit skinOpened();
@@ -482,16 +485,14 @@ void TCodeForm::ReloadScreen()
         return;
     m_session.shown.sectionPath = entry->path;
     m_session.shown.key = entry->key;
-    setBackground(QImage(m_session.imageFileOf(*entry)));
     // Nothing stays selected across a rebuild: the objects are new.
     m_session.state.currentObject = nullptr;
     const bool screen = entry->key.startsWith(QLatin1String("Screen_"));
     const QStringList catalogueList = pathsOf(screen ? m_session.catalogue.screens() : m_session.catalogue.dialogs());
+    const bool built = buildShownScreen(*entry, [&](ScreenLoader &loader) { loader.LoadScreen(entry->path, catalogueList); });
+    if (!built)
+        return;
     try {
-        {
-            const RecordingPause loading(m_session.TempXML);
-            ScreenLoader(m_session, *m_workArea, loaderHandlers()).LoadScreen(entry->path, catalogueList);
-        }
         ToolWindowLink &tools = m_session.toolWindows();
         tools.disableObjectFontControls();
         tools.showScreenSizes();
@@ -508,14 +509,28 @@ void TCodeForm::ReloadScreen()
 
 void TCodeForm::loadShownScreen(const QStringList &catalogueList)
 {
+    buildShownScreen(m_session.catalogue.screens().constFirst(), [&](ScreenLoader &loader) {
+        loader.LoadScreen(catalogueList.constFirst(), catalogueList);
+        loader.LoadMainMenu(QStringLiteral("Menu_"));
+    });
+}
+
+bool TCodeForm::buildShownScreen(const CatalogueEntry &entry, const std::function<void(ScreenLoader &)> &build)
+{
+    m_backgroundDecode.start(m_session.imageFileOf(entry));
+    QString error;
     try {
         const RecordingPause loading(m_session.TempXML);
         ScreenLoader loader(m_session, *m_workArea, loaderHandlers());
-        loader.LoadScreen(catalogueList.constFirst(), catalogueList);
-        loader.LoadMainMenu(QStringLiteral("Menu_"));
+        build(loader);
     } catch (const SkinError &e) {
-        reportError(e.message());
+        error = e.message();
     }
+    setBackground(m_backgroundDecode.take());
+    if (error.isEmpty())
+        return true;
+    reportError(error);
+    return false;
 }
 
 void TCodeForm::CheckImageSize()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "editor/background_decode.h"
 #include "editor/editor_session.h"
 #include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -111,7 +113,12 @@ private:
     // from it (or from the section when there is no picture); a screen
     // larger than the work area makes it and the window grow.
     void setBackground(const QImage &picture);
+    // Builds the home screen of `catalogueList` and the main menu.
     void loadShownScreen(const QStringList &catalogueList);
+    // Builds the objects of `entry`, the screen on show, with `build` while
+    // its picture decodes, then shows the picture; an error in the skin is
+    // reported once both are in place. False after such an error.
+    bool buildShownScreen(const CatalogueEntry &entry, const std::function<void(ScreenLoader &)> &build);
     ScreenLoader::Handlers loaderHandlers();
     void reportError(const QString &text);
     void updateCaption();
@@ -137,6 +144,7 @@ private:
     SkinDiskMonitor *m_diskMonitor = nullptr;
     SkinImageWatcher *m_imageWatcher = nullptr;
     PictureRefresh *m_pictureRefresh = nullptr;
+    BackgroundDecode m_backgroundDecode;
     TWorkArea *m_workArea = nullptr;
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;

@@ -3,9 +3,9 @@
 #include "document/asset_resolver.h"
 #include "document/element_path.h"
 
-QString EditorSession::imageFileOf(const CatalogueEntry &entry) const
+QString EditorSession::imageFileIn(const QString &skinFolder, const CatalogueEntry &entry)
 {
-    return AssetResolver::find(state.currentSkinFolder, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile);
+    return AssetResolver::find(skinFolder, ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile);
 }
 
 QSize ScreenBounds(const QImage &picture, pugi::xml_node section)

@@ -45,7 +45,9 @@ struct EditorSession
 
     // The background image file of a catalogue entry, found whatever its
     // spelling on disk; empty when there is none.
-    QString imageFileOf(const CatalogueEntry &entry) const;
+    QString imageFileOf(const CatalogueEntry &entry) const { return imageFileIn(state.currentSkinFolder, entry); }
+    // The same for the skin in `skinFolder`.
+    static QString imageFileIn(const QString &skinFolder, const CatalogueEntry &entry);
 
 private:
     ToolWindowLink m_headless;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QThreadPool>
+
+#include <future>
+
+// Decodes a screen's background on a thread of its own while the GUI thread
+// builds the screen's objects, so that showing a screen costs the longer of
+// the two instead of both. Only the picture started last is ever taken; one
+// started before it is decoded and dropped. A picture can be started early,
+// before what decides the screen is ready: starting the same file again
+// while it waits to be taken keeps the decoding under way.
+class BackgroundDecode
+{
+public:
+    BackgroundDecode();
+    ~BackgroundDecode();
+    BackgroundDecode(const BackgroundDecode &) = delete;
+    BackgroundDecode &operator=(const BackgroundDecode &) = delete;
+
+    // Starts decoding `file`, unless it is the file started last and not
+    // yet taken; an empty name stands for no picture.
+    void start(const QString &file);
+    // Waits for the picture started last and hands it over: null when its
+    // file was empty or could not be decoded, or when nothing was started.
+    QImage take();
+
+private:
+    QThreadPool m_thread;
+    QString m_file;
+    std::future<QImage> m_picture;
+};
