@@ -76,7 +76,10 @@ TNavigationBar1::TNavigationBar1(TCodeForm &codeForm, TObjectToolBar1 &objectToo
             &TNavigationBar1::DisableObjectFontControls);
     connect(&objectToolBar, &TObjectToolBar1::imageSetSwitched, this, &TNavigationBar1::buildThumbnails);
     m_workAreaPainted = new NextPaintNotifier(*codeForm.workArea(), this);
-    connect(m_workAreaPainted, &NextPaintNotifier::painted, &m_decoder, &ThumbnailDecoder::release);
+    connect(m_workAreaPainted, &NextPaintNotifier::painted, this, [this] {
+        if (m_thumbnailsWaiting)
+            buildThumbnails();
+    });
 
     FormCreate(objectToolBar);
 }
@@ -111,6 +114,7 @@ void TNavigationBar1::BuildThumbnailTab(const ThumbnailGrid &grid, const QString
 
 void TNavigationBar1::buildThumbnails()
 {
+    m_thumbnailsWaiting = false;
     const ScreenCatalogue &catalogue = m_codeForm.catalogue();
     auto lists = [](const QVector<CatalogueEntry> &entries) {
         QStringList paths, images, names;
@@ -133,9 +137,15 @@ void TNavigationBar1::buildThumbnails()
 
 void TNavigationBar1::buildThumbnailsBehindFirstScreen()
 {
-    m_decoder.hold();
+    m_thumbnailsWaiting = true;
     m_workAreaPainted->arm();
-    buildThumbnails();
+}
+
+void TNavigationBar1::waitForThumbnails()
+{
+    if (m_thumbnailsWaiting)
+        buildThumbnails();
+    m_decoder.waitForIdle();
 }
 
 void TNavigationBar1::refreshThumbnailPictures()

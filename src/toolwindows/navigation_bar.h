@@ -48,10 +48,15 @@ public:
     // Both pages from the catalogue, screens first (after an image-set
     // switch).
     void buildThumbnails();
-    // The same after an open, with the pictures decoded only once the work
-    // area has painted the skin's first screen: that screen is what the user
-    // waits for, and it should not share the cores with 48 thumbnails.
+    // The same after an open, once the work area has painted the skin's
+    // first screen: that screen is what the user waits for, and it should
+    // share neither the GUI thread with 48 new entries nor the cores with
+    // their pictures.
     void buildThumbnailsBehindFirstScreen();
+    bool thumbnailsWaiting() const { return m_thumbnailsWaiting; }
+    // Builds the entries that wait for the first screen now, then blocks
+    // until every picture asked for has been delivered (tests, benchmarks).
+    void waitForThumbnails();
     // Shows the pictures of both pages as they are on disk now.
     void refreshThumbnailPictures();
     // The browser entry of "Screen_n" or "Dialog_n"; nullptr when there is none.
@@ -84,5 +89,6 @@ private:
     TCodeForm &m_codeForm;
     ThumbnailDecoder m_decoder;
     NextPaintNotifier *m_workAreaPainted;
+    bool m_thumbnailsWaiting = false;
     ObjectPropertyEditor *m_propertyEditor;
 };

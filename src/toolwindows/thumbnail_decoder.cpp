@@ -79,16 +79,8 @@ void ThumbnailDecoder::request(const QString &file, QSize box, QObject *receiver
     }
     m_waiting.insert(key, {{receiver, std::move(done)}});
     ++m_pending;
-    if (m_held)
-        m_heldBack.append({key, file, box});
-    else
-        start({key, file, box});
-}
-
-void ThumbnailDecoder::start(const Decode &decode)
-{
     QPointer<ThumbnailDecoder> self(this);
-    m_pool.start([self, key = decode.key, file = decode.file, box = decode.box] {
+    m_pool.start([self, key, file, box] {
         const QImage image = decodeFitted(file, box);
         if (self)
             QMetaObject::invokeMethod(self.data(), [self, key, image] {
@@ -108,21 +100,8 @@ void ThumbnailDecoder::deliver(const QString &key, const QImage &image)
             waiter.done(image);
 }
 
-void ThumbnailDecoder::hold()
-{
-    m_held = true;
-}
-
-void ThumbnailDecoder::release()
-{
-    m_held = false;
-    for (const Decode &decode : std::exchange(m_heldBack, {}))
-        start(decode);
-}
-
 void ThumbnailDecoder::waitForIdle()
 {
-    release();
     while (m_pending > 0) {
         m_pool.waitForDone();
         QCoreApplication::sendPostedEvents(this);

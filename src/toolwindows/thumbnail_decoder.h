@@ -29,26 +29,12 @@ public:
     void request(const QString &file, QSize box, QObject *receiver,
                  std::function<void(const QImage &)> done);
 
-    // While held, requests wait and nothing is decoded, so that the screen
-    // the user waits for gets the cores to itself; release() starts what
-    // waits.
-    void hold();
-    void release();
-    bool held() const { return m_held; }
-
-    // Releases, then blocks until every pending decode has been delivered
-    // (tests, shutdown).
+    // Blocks until every pending decode has been delivered (tests,
+    // shutdown).
     void waitForIdle();
     int pending() const { return m_pending; }
 
 private:
-    struct Decode
-    {
-        QString key;
-        QString file;
-        QSize box;
-    };
-    void start(const Decode &decode);
     void deliver(const QString &key, const QImage &image);
 
     struct Waiter
@@ -60,7 +46,5 @@ private:
     QThreadPool m_pool;
     QHash<QString, QImage> m_cache;
     QHash<QString, QList<Waiter>> m_waiting;
-    QList<Decode> m_heldBack; // requested while held
-    bool m_held = false;
     int m_pending = 0;
 };

@@ -141,6 +141,7 @@ TEST_F(FennickWindowsTest, TheToolWindowsFollowAnOpenAndDockIntoTheMainWindow)
     TNavigationBar1 &navigationBar = windows.NavigationBar1();
     EXPECT_EQ(objectBar.ImageWidth->text(), "800");
     EXPECT_EQ(objectBar.ImageHeight->text(), "480");
+    navigationBar.waitForThumbnails();
     EXPECT_NE(navigationBar.thumbnail("Screen_24"), nullptr);
 
     // Docked with the sizes the windows recorded themselves.

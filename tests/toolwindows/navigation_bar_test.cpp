@@ -149,36 +149,37 @@ TEST_F(NavigationBarTest, ThumbnailsOfTheOpenedSkin)
     EXPECT_TRUE(form().state().currentObject.isNull());
 }
 
-// Notes whether the browser's pictures were still held back when the work
-// area was first painted.
+// Notes whether the browser's entries were still waiting when the work area
+// was first painted.
 class FirstPaintProbe : public QObject
 {
 public:
-    FirstPaintProbe(QWidget &workArea, const ThumbnailDecoder &decoder)
-        : m_decoder(decoder)
+    FirstPaintProbe(QWidget &workArea, const TNavigationBar1 &navigation)
+        : m_navigation(navigation)
     {
         workArea.installEventFilter(this);
     }
 
     bool painted = false;
-    bool heldAtFirstPaint = false;
+    bool waitingAtFirstPaint = false;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
-            heldAtFirstPaint = m_decoder.held();
+            waitingAtFirstPaint = m_navigation.thumbnailsWaiting()
+                                  && m_navigation.findChildren<ThumbnailEntry *>().isEmpty();
         }
         return false;
     }
 
 private:
-    const ThumbnailDecoder &m_decoder;
+    const TNavigationBar1 &m_navigation;
 };
 
-// The skin's first screen is built and painted before any thumbnail is
-// decoded; the pictures then arrive through the event loop alone, in a shown
+// The skin's first screen is built and painted before any thumbnail entry is
+// built or decoded; the entries and their pictures then arrive through the event loop alone, in a shown
 // window and in a hidden one, which is never painted.
 TEST(ThumbnailsOfAnOpen, WaitForTheFirstScreenThenArriveWithoutBlocking)
 {
@@ -187,13 +188,15 @@ TEST(ThumbnailsOfAnOpen, WaitForTheFirstScreenThenArriveWithoutBlocking)
         if (!shown)
             f.codeForm->hide();
         ThumbnailDecoder &decoder = f.navigation->decoder();
-        FirstPaintProbe probe(*f.codeForm->workArea(), decoder);
+        FirstPaintProbe probe(*f.codeForm->workArea(), *f.navigation);
         ASSERT_TRUE(f.codeForm->openSkin(ToolWindowFixture::sampleSkin()));
-        EXPECT_TRUE(decoder.held());
+        EXPECT_TRUE(f.navigation->thumbnailsWaiting());
 
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !decoder.held() && decoder.pending() == 0; }, 20000)) << shown;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.navigation->thumbnailsWaiting() && decoder.pending() == 0; }, 20000))
+            << shown;
+        EXPECT_EQ(f.navigation->findChildren<ThumbnailEntry *>().size(), 48);
         EXPECT_EQ(probe.painted, shown);
-        EXPECT_EQ(probe.heldAtFirstPaint, shown);
+        EXPECT_EQ(probe.waitingAtFirstPaint, shown);
         for (const ThumbnailEntry *entry : f.navigation->findChildren<ThumbnailEntry *>())
             EXPECT_FALSE(entry->picture().isNull()) << qPrintable(entry->objectName());
     }

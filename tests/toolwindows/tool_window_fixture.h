@@ -33,7 +33,7 @@ public:
         if (skin.isEmpty())
             return;
         opened = codeForm->openSkin(skin);
-        navigation->decoder().waitForIdle();
+        navigation->waitForThumbnails();
     }
 
     ~ToolWindowFixture()
