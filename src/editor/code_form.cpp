@@ -60,7 +60,10 @@ TCodeForm::TCodeForm(QWidget *parent)
 
     m_workArea = new TWorkArea(this);
     m_workAreaPainted = new NextPaintNotifier(*m_workArea, this);
-    connect(m_workAreaPainted, &NextPaintNotifier::painted, this, &TCodeForm::rememberOpenedSkin);
+    connect(m_workAreaPainted, &NextPaintNotifier::painted, this, [this] {
+        rememberOpenedSkin();
+        watchOpenedSkinImages();
+    });
     m_layout = new MainWindowLayout(*this, *m_workArea, m_session.state);
     connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.bounds); });
     m_splash = new QLabel(m_workArea);
@@ -201,6 +204,12 @@ void TCodeForm::rememberOpenedSkin()
         m_recentSkins.add(std::exchange(m_skinToRemember, QString()));
 }
 
+void TCodeForm::watchOpenedSkinImages()
+{
+    if (!m_imageFolderToWatch.isEmpty())
+        m_imageWatcher->watch(std::exchange(m_imageFolderToWatch, QString()), std::exchange(m_imagesBeforeOpen, {}));
+}
+
 void TCodeForm::openRecent(const QString &file)
 {
     if (!QFileInfo::exists(file)) {
@@ -279,6 +288,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     }
     const CatalogueEntry &home = m_session.catalogue.screens().constFirst();
     const QString folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
+    SkinImageWatcher::Snapshot imagesBeforeOpen = SkinImageWatcher::look(folder);
     // The home screen's picture decodes while the skin loads and its objects
     // are built.
     m_backgroundDecode.start(EditorSession::imageFileIn(folder, home));
@@ -303,7 +313,8 @@ bool TCodeForm::openSkin(const QString &fileName)
     state.currentSkinFile = file;
     state.currentSkinFolder = folder;
     m_autosave->setSkinFile(file);
-    m_imageWatcher->watch(state.currentSkinFolder);
+    m_imageFolderToWatch = folder;
+    m_imagesBeforeOpen = std::move(imagesBeforeOpen);
     updateCaption();
     tools.buildThumbnails();
 

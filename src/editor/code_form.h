@@ -4,6 +4,7 @@
 #include "editor/editor_session.h"
 #include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
+#include "editor/skin_image_watcher.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -23,7 +24,6 @@ class ObjectEdits;
 class SelectionOutline;
 class PictureRefresh;
 class SkinDiskMonitor;
-class SkinImageWatcher;
 
 // The main window: the menu, the work area showing one screen of the open
 // skin at its natural size, and the dock sites of the two tool windows. The
@@ -125,6 +125,7 @@ private:
     void updateUnsavedMark();
     void fillRecentMenu();
     void rememberOpenedSkin();
+    void watchOpenedSkinImages();
     void showObjectStatus(QWidget *object);
     void openRecent(const QString &file);
     void showChangedScreen(const QString &path);
@@ -137,6 +138,11 @@ private:
     // to disk, which takes longer than painting and must not come first.
     QString m_skinToRemember;
     NextPaintNotifier *m_workAreaPainted = nullptr;
+    // The images of the skin just opened, as they were before any was read.
+    // Setting up their watches takes longer than painting the first screen,
+    // so the watch begins after that paint and reports what changed since.
+    QString m_imageFolderToWatch;
+    SkinImageWatcher::Snapshot m_imagesBeforeOpen;
     std::unique_ptr<ObjectEdits> m_edits;
     // Outlives the history, whose stack reports its clearing when destroyed.
     std::unique_ptr<Autosave> m_autosave;

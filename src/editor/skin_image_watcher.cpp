@@ -1,12 +1,35 @@
 #include "skin_image_watcher.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
-const QStringList kImagePatterns = {QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
-                                    QStringLiteral("*.gif"), QStringLiteral("*.bmp")};
+bool isImageName(const QString &name)
+{
+    for (const char *suffix : {".png", ".jpg", ".jpeg", ".gif", ".bmp"})
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Calls `visit` with the name and entry of everything in `folder` but hidden
+// entries; a folder that cannot be read has nothing in it.
+void forEachEntry(const QString &folder,
+                  const std::function<void(const QString &, const std::filesystem::directory_entry &)> &visit)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator it(QFile::encodeName(folder).toStdString(), error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const QString name = QFile::decodeName(it->path().filename().native().c_str());
+        if (!name.startsWith(QLatin1Char('.')))
+            visit(name, *it);
+    }
+}
 
 } // namespace
 
@@ -20,36 +43,46 @@ SkinImageWatcher::SkinImageWatcher(QObject *parent)
     connect(&m_settle, &QTimer::timeout, this, &SkinImageWatcher::settled);
 }
 
-void SkinImageWatcher::watch(const QString &skinFolder)
+void SkinImageWatcher::watch(const QString &skinFolder, const Snapshot &seen)
 {
     m_settle.stop();
-    const QStringList watched = m_watcher.files() + m_watcher.directories();
-    if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
     m_folder = skinFolder.isEmpty() ? QString() : QDir(skinFolder).absolutePath();
-    m_snapshot = scan();
-    rewatch(m_snapshot);
+    m_snapshot = seen;
+    settled();
 }
 
-QStringList SkinImageWatcher::folders() const
+QStringList SkinImageWatcher::folders(const QString &skinFolder)
 {
-    if (m_folder.isEmpty())
+    if (skinFolder.isEmpty())
         return {};
-    QStringList result{m_folder};
-    const QDir dir(m_folder);
-    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        result.append(dir.filePath(sub));
+    QStringList result{skinFolder};
+    forEachEntry(skinFolder, [&](const QString &name, const std::filesystem::directory_entry &entry) {
+        std::error_code error;
+        if (entry.is_directory(error))
+            result.append(skinFolder + QLatin1Char('/') + name);
+    });
     return result;
 }
 
-SkinImageWatcher::Snapshot SkinImageWatcher::scan() const
+// Read with the standard library rather than QFileInfo: a look happens on
+// every open, and turning each file's time into a local QDateTime cost more
+// than the rest of the look together.
+SkinImageWatcher::Snapshot SkinImageWatcher::look(const QString &skinFolder)
 {
     Snapshot snapshot;
-    for (const QString &folder : folders()) {
-        const QFileInfoList files =
-            QDir(folder).entryInfoList(kImagePatterns, QDir::Files | QDir::NoDotAndDotDot);
-        for (const QFileInfo &file : files)
-            snapshot.insert(file.absoluteFilePath(), {file.size(), file.lastModified()});
+    for (const QString &folder : folders(skinFolder.isEmpty() ? QString() : QDir(skinFolder).absolutePath())) {
+        forEachEntry(folder, [&](const QString &name, const std::filesystem::directory_entry &entry) {
+            std::error_code error;
+            if (!isImageName(name) || !entry.is_regular_file(error))
+                return;
+            const auto size = entry.file_size(error);
+            const auto modified = entry.last_write_time(error);
+            if (!error)
+                snapshot.insert(folder + QLatin1Char('/') + name,
+                                {qint64(size), qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                          modified.time_since_epoch())
+                                                          .count())});
+        });
     }
     return snapshot;
 }
@@ -61,7 +94,7 @@ void SkinImageWatcher::rewatch(const Snapshot &snapshot)
     const QStringList watched = m_watcher.files() + m_watcher.directories();
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
-    QStringList paths = folders();
+    QStringList paths = folders(m_folder);
     paths += snapshot.keys();
     if (!paths.isEmpty())
         m_watcher.addPaths(paths);
@@ -69,7 +102,7 @@ void SkinImageWatcher::rewatch(const Snapshot &snapshot)
 
 void SkinImageWatcher::settled()
 {
-    const Snapshot now = scan();
+    const Snapshot now = look(m_folder);
     QStringList changed;
     for (auto it = now.constBegin(); it != now.constEnd(); ++it)
         if (m_snapshot.value(it.key()) != it.value())

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
@@ -14,15 +13,32 @@
 // moment, then the folders are read again and one signal names every image
 // file that appeared, changed or vanished: a whole folder replaced at once
 // is one reload, not one per file.
+//
+// Setting up the watches takes longer than painting a screen, so an editor
+// looks at the folder before it reads any picture and starts watching once
+// the pictures are on show: what changed in between is reported then.
 class SkinImageWatcher : public QObject
 {
     Q_OBJECT
 
 public:
+    struct FileState
+    {
+        qint64 size = -1;
+        qint64 modified = 0; // nanoseconds since the epoch
+        bool operator==(const FileState &) const = default;
+    };
+    // Image files by absolute path.
+    using Snapshot = QHash<QString, FileState>;
+
     explicit SkinImageWatcher(QObject *parent = nullptr);
 
-    // Watches the images below `skinFolder`; empty stops watching.
-    void watch(const QString &skinFolder);
+    // The images below `skinFolder` as they are now.
+    static Snapshot look(const QString &skinFolder);
+    // Watches the images below `skinFolder`; empty stops watching. `seen`
+    // is a look taken before the pictures on show were read: every image
+    // that differs from it is reported at once.
+    void watch(const QString &skinFolder, const Snapshot &seen);
     void setSettleTime(int milliseconds) { m_settle.setInterval(milliseconds); }
 
 signals:
@@ -30,16 +46,7 @@ signals:
     void imagesChanged(const QStringList &files);
 
 private:
-    struct FileState
-    {
-        qint64 size = -1;
-        QDateTime modified;
-        bool operator==(const FileState &) const = default;
-    };
-    using Snapshot = QHash<QString, FileState>;
-
-    Snapshot scan() const;
-    QStringList folders() const;
+    static QStringList folders(const QString &skinFolder);
     void rewatch(const Snapshot &snapshot);
     void settled();
 
