@@ -171,10 +171,14 @@ SkinDocument *SkinDocument::owning(pugi::xml_node node)
     return nullptr;
 }
 
-bool SkinDocument::load(const QString &fileName, QString *error)
+bool SkinDocument::load(const QString &fileName, QString *error, QByteArray *fileBytes)
 {
     QByteArray bytes;
-    return ReadUserFile(fileName, &bytes, error) && loadFromText(bytes, error, fileName);
+    if (!ReadUserFile(fileName, &bytes, error) || !loadFromText(bytes, error, fileName))
+        return false;
+    if (fileBytes)
+        *fileBytes = std::move(bytes);
+    return true;
 }
 
 bool SkinDocument::loadFromText(const QByteArray &bytes, QString *error, const QString &sourceName)
@@ -341,13 +345,16 @@ QByteArray SkinDocument::toBytes() const
     return m_encoding.encode(toText());
 }
 
-bool SkinDocument::save(const QString &fileName, QString *error) const
+bool SkinDocument::save(const QString &fileName, QString *error, QByteArray *written) const
 {
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
     const QByteArray bytes = toBytes();
-    if (OpenAndWriteAll(file, bytes) && file.commit())
+    if (OpenAndWriteAll(file, bytes) && file.commit()) {
+        if (written)
+            *written = bytes;
         return true;
+    }
     const QString reason = file.errorString();
     file.cancelWriting();
     if (error) {

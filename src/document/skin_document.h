@@ -36,14 +36,15 @@ public:
 
     // Parses the file. On failure returns false, fills `error` with a message
     // naming the file, the line and the reason, and leaves this document
-    // exactly as it was.
-    bool load(const QString &fileName, QString *error);
+    // exactly as it was. `fileBytes`, when given, receives the bytes read.
+    bool load(const QString &fileName, QString *error, QByteArray *fileBytes = nullptr);
     // Parses the bytes of a file; `sourceName` names it in messages.
     bool loadFromText(const QByteArray &bytes, QString *error,
                       const QString &sourceName = QStringLiteral("<text>"));
     // Writes atomically; on failure the file on disk is untouched. A folder
     // that takes no new files does not stop a save over a writable file.
-    bool save(const QString &fileName, QString *error) const;
+    // `written`, when given, receives the bytes of a save that succeeded.
+    bool save(const QString &fileName, QString *error, QByteArray *written = nullptr) const;
 
     // Replaces this document's content with a copy of another's, which
     // writes the same bytes; its journal starts empty.

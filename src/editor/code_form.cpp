@@ -296,13 +296,14 @@ bool TCodeForm::openSkin(const QString &fileName)
     // the open skin, its edits and the screen.
     if (!sameFile) {
         QString error;
-        if (!m_session.TempXML.load(file, &error)) {
+        QByteArray bytes;
+        if (!m_session.TempXML.load(file, &error, &bytes)) {
             reportError(error);
             return false;
         }
         m_session.OrgXML.copyFrom(m_session.TempXML);
         m_history->clear();
-        m_diskMonitor->inStepWith(file);
+        m_diskMonitor->inStepWith(file, bytes);
     }
     rememberOpenedSkin();
     m_skinToRemember = file;
@@ -347,12 +348,13 @@ bool TCodeForm::Save1Click()
     }
     if (!m_diskMonitor->confirmOverwrite())
         return false;
-    if (!m_session.TempXML.save(state.currentSkinFile, &error)) {
+    QByteArray written;
+    if (!m_session.TempXML.save(state.currentSkinFile, &error, &written)) {
         reportError(error);
         return false;
     }
     m_session.OrgXML.copyFrom(m_session.TempXML);
-    m_diskMonitor->inStepWith(state.currentSkinFile);
+    m_diskMonitor->inStepWith(state.currentSkinFile, written);
     updateCaption();
     return true;
 }
@@ -368,14 +370,15 @@ void TCodeForm::SaveAs1Click()
     if (file.isEmpty())
         return;
     QString error;
-    if (!m_session.TempXML.save(file, &error)) {
+    QByteArray written;
+    if (!m_session.TempXML.save(file, &error, &written)) {
         reportError(error);
         return;
     }
     m_session.OrgXML.copyFrom(m_session.TempXML);
     // Images still come from the folder of the skin that was opened.
     m_session.state.currentSkinFile = QFileInfo(file).absoluteFilePath();
-    m_diskMonitor->inStepWith(m_session.state.currentSkinFile);
+    m_diskMonitor->inStepWith(m_session.state.currentSkinFile, written);
     m_autosave->setSkinFile(m_session.state.currentSkinFile);
     updateCaption();
 }
@@ -428,13 +431,14 @@ void TCodeForm::reloadFromDisk()
 {
     const QString file = m_session.state.currentSkinFile;
     QString error;
-    if (!m_session.TempXML.load(file, &error)) {
+    QByteArray bytes;
+    if (!m_session.TempXML.load(file, &error, &bytes)) {
         reportError(QStringLiteral("%1\nThe editor keeps the version it holds.").arg(error));
         return;
     }
     m_session.OrgXML.copyFrom(m_session.TempXML);
     m_history->clear();
-    m_diskMonitor->inStepWith(file);
+    m_diskMonitor->inStepWith(file, bytes);
     ReloadScreen();
     updateUnsavedMark();
 }

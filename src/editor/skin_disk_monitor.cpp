@@ -10,9 +10,9 @@ SkinDiskMonitor::SkinDiskMonitor(std::function<bool()> hasUnsavedEdits, QWidget 
     connect(&m_watcher, &SkinFileWatcher::changed, this, &SkinDiskMonitor::fileChanged);
 }
 
-void SkinDiskMonitor::inStepWith(const QString &file)
+void SkinDiskMonitor::inStepWith(const QString &file, const QByteArray &bytes)
 {
-    m_guard.remember(file);
+    m_guard.remember(file, bytes);
     if (m_watcher.file() != file)
         m_watcher.watch(file);
 }

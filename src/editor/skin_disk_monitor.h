@@ -19,9 +19,9 @@ class SkinDiskMonitor : public QObject
 public:
     SkinDiskMonitor(std::function<bool()> hasUnsavedEdits, QWidget *dialogParent);
 
-    // The file on disk now is the one the editor holds (after an open, a
-    // reload or a save).
-    void inStepWith(const QString &file);
+    // `bytes`, just read from `file` or written to it, are the version the
+    // editor holds (after an open, a reload or a save).
+    void inStepWith(const QString &file, const QByteArray &bytes);
     // Before a save over the known file: true when it may be written, which
     // after an outside change only the user decides.
     bool confirmOverwrite();

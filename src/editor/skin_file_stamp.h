@@ -13,6 +13,7 @@ struct SkinFileStamp
     QByteArray hash;
 
     static SkinFileStamp of(const QString &file);
+    static SkinFileStamp ofBytes(const QByteArray &bytes);
     bool exists() const { return size >= 0; }
     bool sameContent(const SkinFileStamp &other) const;
 };
@@ -23,8 +24,11 @@ struct SkinFileStamp
 class SkinFileGuard
 {
 public:
-    // The file as it is on disk now is the one the editor knows.
-    void remember(const QString &file);
+    // `bytes` are what the editor has just read from `file` or written to
+    // it: the version it knows. Taken from the bytes rather than from the
+    // disk, so that a change made by another program straight after is
+    // still seen as one.
+    void remember(const QString &file, const QByteArray &bytes);
     QString file() const { return m_file; }
 
     // The file on disk holds other bytes than the ones opened or last saved.

@@ -249,3 +249,23 @@ TEST_F(DiskChangesTest, ASkinThatCannotBeReadAfterAnOutsideChangeKeepsTheEditors
     EXPECT_EQ(form.TempXML().toBytes(), before);
     EXPECT_EQ(object("Button_1")->x(), 100);
 }
+
+// The version the editor knows is the one it read or wrote, not what the
+// disk holds a moment later: another program writing in between is caught.
+TEST(SkinFileGuard, KnowsTheBytesItWasGivenNotTheFileAsItIsNow)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("skin.xml");
+    writeText(file, "<SKIN>read</SKIN>");
+    SkinFileGuard guard;
+
+    guard.remember(file, "<SKIN>read</SKIN>");
+    EXPECT_FALSE(guard.changedOnDisk());
+    writeText(file, "<SKIN>written by another program</SKIN>");
+    EXPECT_TRUE(guard.changedOnDisk());
+    guard.remember(file, "<SKIN>read</SKIN>");
+    EXPECT_TRUE(guard.changedOnDisk());
+    EXPECT_TRUE(guard.hasNewOutsideChange());
+    guard.acknowledgeOutsideChange();
+    EXPECT_FALSE(guard.hasNewOutsideChange());
+}
