@@ -156,9 +156,7 @@ qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinF
     clock.start();
     if (!form.openSkin(skinFile))
         return -1;
-    const qint64 opened = clock.nsecsElapsed();
     const qint64 elapsed = firstScreen.wait(clock);
-    fprintf(stderr, "opened %.2f painted %.2f\n", opened/1e6, elapsed/1e6);
 
     if (pictureFiles)
         *pictureFiles = shownPictureFiles(form);
