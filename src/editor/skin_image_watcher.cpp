@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include <chrono>
-#include <filesystem>
+#include <dirent.h>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,18 +17,20 @@ bool isImageName(const QString &name)
     return false;
 }
 
-// Calls `visit` with the name and entry of everything in `folder` but hidden
-// entries; a folder that cannot be read has nothing in it.
-void forEachEntry(const QString &folder,
-                  const std::function<void(const QString &, const std::filesystem::directory_entry &)> &visit)
+// Calls `visit` with the name and status of everything in `folder` but
+// hidden entries, a symbolic link followed; a folder that cannot be read
+// has nothing in it. One status call per entry, relative to the open folder.
+void forEachEntry(const QString &folder, const std::function<void(const QString &, const struct stat &)> &visit)
 {
-    std::error_code error;
-    std::filesystem::directory_iterator it(QFile::encodeName(folder).toStdString(), error);
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const QString name = QFile::decodeName(it->path().filename().native().c_str());
-        if (!name.startsWith(QLatin1Char('.')))
-            visit(name, *it);
+    DIR *dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = readdir(dir)) {
+        struct stat status;
+        if (entry->d_name[0] != '.' && fstatat(dirfd(dir), entry->d_name, &status, 0) == 0)
+            visit(QFile::decodeName(entry->d_name), status);
     }
+    closedir(dir);
 }
 
 } // namespace
@@ -56,32 +58,25 @@ QStringList SkinImageWatcher::folders(const QString &skinFolder)
     if (skinFolder.isEmpty())
         return {};
     QStringList result{skinFolder};
-    forEachEntry(skinFolder, [&](const QString &name, const std::filesystem::directory_entry &entry) {
-        std::error_code error;
-        if (entry.is_directory(error))
+    forEachEntry(skinFolder, [&](const QString &name, const struct stat &status) {
+        if (S_ISDIR(status.st_mode))
             result.append(skinFolder + QLatin1Char('/') + name);
     });
     return result;
 }
 
-// Read with the standard library rather than QFileInfo: a look happens on
+// Read with the system's calls rather than QFileInfo: a look happens on
 // every open, and turning each file's time into a local QDateTime cost more
 // than the rest of the look together.
 SkinImageWatcher::Snapshot SkinImageWatcher::look(const QString &skinFolder)
 {
     Snapshot snapshot;
     for (const QString &folder : folders(skinFolder.isEmpty() ? QString() : QDir(skinFolder).absolutePath())) {
-        forEachEntry(folder, [&](const QString &name, const std::filesystem::directory_entry &entry) {
-            std::error_code error;
-            if (!isImageName(name) || !entry.is_regular_file(error))
-                return;
-            const auto size = entry.file_size(error);
-            const auto modified = entry.last_write_time(error);
-            if (!error)
+        forEachEntry(folder, [&](const QString &name, const struct stat &status) {
+            if (S_ISREG(status.st_mode) && isImageName(name))
                 snapshot.insert(folder + QLatin1Char('/') + name,
-                                {qint64(size), qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                          modified.time_since_epoch())
-                                                          .count())});
+                                {qint64(status.st_size),
+                                 qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec});
         });
     }
     return snapshot;
