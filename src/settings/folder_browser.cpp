@@ -59,12 +59,8 @@ FolderBrowser::FolderBrowser(QWidget *parent)
     for (int column = 1; column < m_files->columnCount(); ++column)
         m_tree->hideColumn(column);
 
-    fillDrives();
     connect(m_drives, &QComboBox::currentIndexChanged, this, &FolderBrowser::DriveComboChange);
     connect(m_tree, &QTreeView::clicked, this, &FolderBrowser::FolderTreeClick);
-
-    // Like a folder list, the browser starts in the program's working folder.
-    moveTo(QDir::currentPath());
 }
 
 void FolderBrowser::fillDrives()
@@ -98,9 +94,19 @@ int FolderBrowser::driveEntry(const QString &root)
 
 void FolderBrowser::moveTo(const QString &folder)
 {
-    if (folder.isEmpty())
+    // Nothing is read before the browser is first wanted: the model reads
+    // every folder on the way in a thread of its own, which would share the
+    // cores with the start of the program and the first skin it opens. Like
+    // a folder list, the browser then starts in the program's working folder.
+    const bool first = !m_started;
+    if (first) {
+        m_started = true;
+        fillDrives();
+    }
+    const QString wanted = folder.isEmpty() && first ? QDir::currentPath() : folder;
+    if (wanted.isEmpty())
         return;
-    const QString path = existingFolder(QDir::fromNativeSeparators(folder));
+    const QString path = existingFolder(QDir::fromNativeSeparators(wanted));
     if (path.isEmpty())
         return;
     QString root = QStorageInfo(path).rootPath();

@@ -21,7 +21,8 @@ public:
     explicit FolderBrowser(QWidget *parent = nullptr);
 
     // Moves to `folder` and shows its drive. A folder that does not exist moves
-    // to its nearest existing parent; an empty text stays where it is.
+    // to its nearest existing parent; an empty text stays where it is, or,
+    // the first time, goes to the working folder.
     void moveTo(const QString &folder);
     // The current folder with native separators, ending in a separator only at
     // a drive root.
@@ -44,4 +45,5 @@ private:
     QPushButton *m_cancel;
     QFileSystemModel *m_files;
     DriveFolderFilter *m_filter;
+    bool m_started = false;
 };
