@@ -1,9 +1,16 @@
-// Switching screens as a thumbnail click does, through the editor's screen
-// loader, against decoding the pictures each screen shows: the floor no
-// switch can go below. Run on the sample (multiplier 1 is the sample itself)
-// and on copies of it whose object lists are repeated 10 and 100 times.
+// Switching screens against decoding the pictures each screen shows: the
+// floor no switch can go below. EditorSwitch clicks through the sample in the
+// editor's own windows, painted. The others switch in the headless editor of
+// fennick-skin, through the same screen loader, on the sample (multiplier 1
+// is the sample itself) and on copies of it whose object lists are repeated
+// 10 and 100 times: what an object costs, apart from windows and threads.
 #include "paired_timer.h"
+#include "support/editor_windows.h"
 #include "support/scaled_skin.h"
+
+#include "app/fennick_windows.h"
+#include "editor/code_form.h"
+#include "toolwindows/navigation_bar.h"
 
 #include "document/decoded_image.h"
 #include "objects/tcs_icon.h"
@@ -142,8 +149,37 @@ void SwitchPerObject(benchmark::State &state)
     state.counters["ratio"] = samplePerObject > 0 ? scaledPerObject / samplePerObject : 0;
 }
 
+// The editor's own switch, as a click on a thumbnail makes it, through every
+// entry of the sample in turn: each from the click until the work area's
+// window has painted the new screen. Wall clock, since the editor decodes a
+// screen's background on another thread while it builds the objects; the
+// floor is Switch's, the same pictures decoded on one thread.
+void EditorSwitch(benchmark::State &state)
+{
+    static const SettingsSandbox sandbox;
+    const NoToEveryQuestion prompts;
+    SwitchingSkin &skin = Skin(1);
+    FennickWindows windows(sandbox.pathStore());
+    TCodeForm &form = windows.CodeForm();
+    waitForPaint(*form.workArea());
+    bool opened = false;
+    paintAfter(*form.workArea(), [&] { opened = form.openSkin(ScaledSkinPath({})); });
+    if (!opened) {
+        state.SkipWithError("the skin did not open");
+        return;
+    }
+    windows.NavigationBar1().waitForThumbnails();
+    const QVector<CatalogueEntry> entries = form.catalogue().screens() + form.catalogue().dialogs();
+    const auto switchThroughAll = [&] {
+        for (const CatalogueEntry &entry : entries)
+            paintAfter(*form.workArea(), [&] { form.SaveState(entry.key); });
+    };
+    PairedTimer::Run(state, switchThroughAll, [&] { skin.decodeAll(); }, PairedTimer::Clock::Wall);
+}
+
 BENCHMARK(Switch)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchLargeBackgrounds)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchPerObject)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
