@@ -5,6 +5,8 @@
 #include <QThreadPool>
 
 #include <future>
+#include <memory>
+#include <type_traits>
 
 // Decodes a screen's background on a thread of its own while the GUI thread
 // builds the screen's objects, so that showing a screen costs the longer of
@@ -26,6 +28,17 @@ public:
     // Waits for the picture started last and hands it over: null when its
     // file was empty or could not be decoded, or when nothing was started.
     QImage take();
+
+    // Runs `work` on the decoding thread, ahead of every picture started
+    // after it: for what has to happen before a picture is read.
+    template <typename Work>
+    std::future<std::invoke_result_t<Work>> runAhead(Work work)
+    {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
+        auto result = task->get_future();
+        m_thread.start([task] { (*task)(); });
+        return result;
+    }
 
 private:
     QThreadPool m_thread;

@@ -288,9 +288,11 @@ bool TCodeForm::openSkin(const QString &fileName)
     }
     const CatalogueEntry &home = m_session.catalogue.screens().constFirst();
     const QString folder = QFileInfo(file).absolutePath() + QLatin1Char('/');
-    SkinImageWatcher::Snapshot imagesBeforeOpen = SkinImageWatcher::look(folder);
-    // The home screen's picture decodes while the skin loads and its objects
-    // are built.
+    // The images are looked at before any is read, and the home screen's
+    // picture decodes, on another thread while the skin loads and its
+    // objects are built.
+    std::future<SkinImageWatcher::Snapshot> imagesBeforeOpen =
+        m_backgroundDecode.runAhead([folder] { return SkinImageWatcher::look(folder); });
     m_backgroundDecode.start(EditorSession::imageFileIn(folder, home));
     // A skin that cannot be read leaves the working copy as it was, and so
     // the open skin, its edits and the screen.
@@ -315,7 +317,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     state.currentSkinFolder = folder;
     m_autosave->setSkinFile(file);
     m_imageFolderToWatch = folder;
-    m_imagesBeforeOpen = std::move(imagesBeforeOpen);
+    m_imagesBeforeOpen = imagesBeforeOpen.get(); // before the screen's icons are read
     updateCaption();
     tools.buildThumbnails();
 
