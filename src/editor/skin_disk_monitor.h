@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/skin_file_stamp.h"
+#include "editor/skin_file_guard.h"
 #include "editor/skin_file_watcher.h"
 
 #include <QObject>
