@@ -28,6 +28,9 @@ public:
     // Waits for the picture started last and hands it over: null when its
     // file was empty or could not be decoded, or when nothing was started.
     QImage take();
+    // Forgets the picture started last: its decoding runs out unseen, and
+    // starting its file again decodes it afresh.
+    void drop() { m_picture = {}; }
 
     // Runs `work` on the decoding thread, ahead of every picture started
     // after it: for what has to happen before a picture is read.

@@ -300,6 +300,9 @@ bool TCodeForm::openSkin(const QString &fileName)
         QString error;
         QByteArray bytes;
         if (!m_session.TempXML.load(file, &error, &bytes)) {
+            // The file may change before this skin's home screen is shown
+            // again; that picture is decoded then.
+            m_backgroundDecode.drop();
             reportError(error);
             return false;
         }

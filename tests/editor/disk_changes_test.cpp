@@ -269,3 +269,14 @@ TEST(SkinFileGuard, KnowsTheBytesItWasGivenNotTheFileAsItIsNow)
     guard.acknowledgeOutsideChange();
     EXPECT_FALSE(guard.hasNewOutsideChange());
 }
+
+// A skin beside the open one that cannot be read leaves no picture behind: the
+// home screen shown later shows its file as it is then.
+TEST_F(DiskChangesTest, AFailedOpenLeavesNoStalePictureForTheNextScreen)
+{
+    writeText(file("broken.xml"), "<SKIN><SCREENS>");
+    EXPECT_FALSE(form.openSkin(file("broken.xml")));
+    writeImage(file("Screens/main_off.png"), {800, 480}, Qt::magenta, Replace::ByRename);
+    form.SaveState("Screen_0");
+    EXPECT_EQ(backgroundColour(), QColor(Qt::magenta));
+}
