@@ -306,7 +306,7 @@ bool TCodeForm::openSkin(const QString &fileName)
             reportError(error);
             return false;
         }
-        m_session.OrgXML.copyFrom(m_session.TempXML);
+        m_session.OrgXML.remember(m_session.TempXML.toBytes());
         m_history->clear();
         m_diskMonitor->inStepWith(file, bytes);
     }
@@ -358,7 +358,7 @@ bool TCodeForm::Save1Click()
         reportError(error);
         return false;
     }
-    m_session.OrgXML.copyFrom(m_session.TempXML);
+    m_session.OrgXML.remember(written);
     m_diskMonitor->inStepWith(state.currentSkinFile, written);
     updateCaption();
     return true;
@@ -380,7 +380,7 @@ void TCodeForm::SaveAs1Click()
         reportError(error);
         return;
     }
-    m_session.OrgXML.copyFrom(m_session.TempXML);
+    m_session.OrgXML.remember(written);
     // Images still come from the folder of the skin that was opened.
     m_session.state.currentSkinFile = QFileInfo(file).absoluteFilePath();
     m_diskMonitor->inStepWith(m_session.state.currentSkinFile, written);
@@ -441,7 +441,7 @@ void TCodeForm::reloadFromDisk()
         reportError(QStringLiteral("%1\nThe editor keeps the version it holds.").arg(error));
         return;
     }
-    m_session.OrgXML.copyFrom(m_session.TempXML);
+    m_session.OrgXML.remember(m_session.TempXML.toBytes());
     m_history->clear();
     m_diskMonitor->inStepWith(file, bytes);
     ReloadScreen();

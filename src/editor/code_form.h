@@ -41,7 +41,7 @@ public:
     EditorSession &session() { return m_session; }
     EditorState &state() { return m_session.state; }
     SkinDocument &TempXML() { return m_session.TempXML; }
-    SkinDocument &OrgXML() { return m_session.OrgXML; }
+    const SavedSkin &OrgXML() const { return m_session.OrgXML; }
     ScreenCatalogue &catalogue() { return m_session.catalogue; }
     TWorkArea *workArea() const { return m_workArea; }
     // The window's size, its dock sites and the docking of the tool windows.

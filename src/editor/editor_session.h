@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/saved_skin.h"
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
 #include "editor/editor_state.h"
@@ -30,7 +31,7 @@ QSize ScreenBounds(const QImage &picture, pugi::xml_node section);
 // window owns one; the command-line tool builds one without any window.
 struct EditorSession
 {
-    SkinDocument OrgXML;   // the skin as last loaded or saved
+    SavedSkin OrgXML;      // the skin as last loaded or saved
     SkinDocument TempXML;  // the working copy every edit changes
     ScreenCatalogue catalogue;
     EditorState state;
