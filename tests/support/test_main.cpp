@@ -1,5 +1,10 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,10 +22,17 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", runtime);
     }
     // No test reads or writes the user's real configuration (recent skins,
-    // window layout); tests that look at settings point them elsewhere again.
-    qputenv("XDG_CONFIG_HOME", "/tmp/fennick-tests-config-" + QByteArray::number(getpid()));
-    // Nor the user's data folder, where unsaved work is kept for recovery.
-    qputenv("XDG_DATA_HOME", "/tmp/fennick-tests-data-" + QByteArray::number(getpid()));
+    // window layout) nor the data folder where unsaved work is kept for
+    // recovery; tests that look at settings point them elsewhere again. Both
+    // go with the run, so that runs leave nothing behind.
+    const QTemporaryDir config(QDir::tempPath() + QStringLiteral("/fennick-tests-config-XXXXXX"));
+    const QTemporaryDir data(QDir::tempPath() + QStringLiteral("/fennick-tests-data-XXXXXX"));
+    if (!config.isValid() || !data.isValid()) {
+        std::fprintf(stderr, "cannot make the tests' settings folders in %s\n", qPrintable(QDir::tempPath()));
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
