@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -141,9 +143,51 @@ QString SerializedXml(pugi::xml_node node)
     return QString::fromStdString(stream.str());
 }
 
+namespace {
+
+// Looks for one string in what pugixml prints, as it prints it: no copy of
+// the text is kept, only the last few bytes, in case the string straddles
+// two of the pieces pugixml hands over.
+class SearchingWriter : public pugi::xml_writer
+{
+public:
+    explicit SearchingWriter(std::string_view needle)
+        : m_needle(needle)
+    {
+    }
+
+    void write(const void *data, size_t size) override
+    {
+        if (m_found)
+            return;
+        m_window.append(static_cast<const char *>(data), size);
+        m_found = m_window.find(m_needle) != std::string::npos;
+        if (m_window.size() >= m_needle.size())
+            m_window.erase(0, m_window.size() - m_needle.size() + 1);
+    }
+
+    bool found() const { return m_found; }
+
+private:
+    std::string_view m_needle;
+    std::string m_window;
+    bool m_found = false;
+};
+
+} // namespace
+
 bool MentionsName(pugi::xml_node element, const QString &name)
 {
-    return SerializedXml(element).contains(name);
+    const QByteArray needle = name.toUtf8();
+    if (needle.isEmpty())
+        return true;
+    // A child element of that name prints as "<NAME": the usual case of a
+    // property that is there needs no printing at all.
+    if (element.child(needle.constData()))
+        return true;
+    SearchingWriter writer(std::string_view(needle.constData(), size_t(needle.size())));
+    element.print(writer, "", pugi::format_raw);
+    return writer.found();
 }
 
 bool IsBlankText(pugi::xml_node node)

@@ -159,10 +159,9 @@ void ScreenLoader::LoadButtons(const QStringList &paths, ElementIndex &elements)
         if (!path.contains(QLatin1String("BUTTONS")))
             continue;
         const pugi::xml_node element = elements.find(path);
-        const QString xml = SerializedXml(element);
-        if (HiddenOnScreen(xml, m_session.shown.key))
+        if (HasHiddenObjects(m_session.shown.key) && HiddenOnScreen(SerializedXml(element), m_session.shown.key))
             continue;
-        if (!xml.contains(QLatin1Char('X')))
+        if (!MentionsName(element, QStringLiteral("X")))
             continue;
         if (path.contains(QLatin1String("SECONDARY"))) {
             // A group that holds route areas only through its children, and

@@ -35,7 +35,7 @@ void TCSMenu::BuildMenuButtons()
     ElementIndex elements(*XMLDoc);
     for (const QString &path : std::as_const(entries)) {
         const pugi::xml_node element = elements.find(path);
-        if (!SerializedXml(element).contains(QLatin1Char('X')) || !path.contains(QLatin1String("MAIN_MENU")))
+        if (!MentionsName(element, QStringLiteral("X")) || !path.contains(QLatin1String("MAIN_MENU")))
             continue;
         const QString name = SplitPath(QLatin1Char('_'), path).constLast();
         auto *button = new TCSButton(this);

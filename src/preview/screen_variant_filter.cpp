@@ -1,6 +1,7 @@
 #include "screen_variant_filter.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +80,13 @@ bool Matches(const VariantRule &rule, const QString &text)
 }
 
 } // namespace
+
+bool HasHiddenObjects(const QString &screenKey)
+{
+    const QVector<VariantRule> &rules = Rules();
+    return std::any_of(rules.begin(), rules.end(),
+                       [&](const VariantRule &rule) { return rule.screens.contains(screenKey); });
+}
 
 bool HiddenOnScreen(const QString &text, const QString &screenKey)
 {

@@ -10,3 +10,7 @@
 // patterns in angle brackets match element tags, so they only ever catch
 // buttons. Screens the rules do not name keep every object.
 bool HiddenOnScreen(const QString &text, const QString &screenKey);
+
+// True when some rule leaves objects out on `screenKey`: on any other screen
+// there is no need to make the text HiddenOnScreen reads.
+bool HasHiddenObjects(const QString &screenKey);

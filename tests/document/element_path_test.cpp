@@ -173,6 +173,19 @@ TEST(MentionsName, IsACaseSensitiveSubstringTestOfTheXml)
     EXPECT_FALSE(MentionsName(b, "EXIT"));
 }
 
+// The name is looked for while the element prints, piece by piece: wherever
+// it falls in a long element, even split between two pieces, it is found.
+TEST(MentionsName, FindsTheNameWhereverItFallsInALongElement)
+{
+    for (int offset = 0; offset < 4200; ++offset) {
+        SkinDocument doc;
+        load(doc, "<R><B><T>" + QByteArray(offset, 'a') + "<P><ICONX/></P></T></B></R>");
+        const pugi::xml_node b = doc.root().child("B");
+        ASSERT_TRUE(MentionsName(b, QStringLiteral("ICONX"))) << offset;
+        ASSERT_FALSE(MentionsName(b, QStringLiteral("ICONY"))) << offset;
+    }
+}
+
 TEST(WriteChildText, SetsTheFirstChildOrAppendsIt)
 {
     SkinDocument doc;

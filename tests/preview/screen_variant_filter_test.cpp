@@ -163,3 +163,21 @@ TEST(HiddenOnScreen, ScreensOutsideTheRulesKeepEverything)
             EXPECT_FALSE(HiddenOnScreen(text, screen)) << text.constData() << " on " << screen;
     }
 }
+
+// The loader skips the filter on screens no rule names, so those screens
+// must keep every object, and every screen a rule names must say so.
+TEST(HasHiddenObjects, NamesExactlyTheScreensThatLeaveObjectsOut)
+{
+    const QByteArray texts[] = {Label("FULLMENU"), Label("TURNBY"), Label("PAGEUP"), Label("SPEED"),
+                                Button("OK"), Button("LOAD"), Button("PASSWORDOK"), Button("SECONDARY")};
+    for (int number = 1; number <= 25; ++number) {
+        for (const QString &key : {QStringLiteral("Screen_%1").arg(number), QStringLiteral("Dialog_%1").arg(number)}) {
+            bool anyHidden = false;
+            for (const QByteArray &text : texts)
+                anyHidden = anyHidden || HiddenOnScreen(text, key);
+            EXPECT_TRUE(!anyHidden || HasHiddenObjects(key)) << qPrintable(key);
+        }
+    }
+    for (const char *key : {"Screen_1", "Screen_9", "Screen_25", "Dialog_1", "Dialog_14"})
+        EXPECT_FALSE(HasHiddenObjects(key)) << key;
+}
