@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 TCSShape::TCSShape(QWidget *parent)
     : QWidget(parent)
 {
@@ -25,6 +27,21 @@ void TCSShape::setPenColor(const QColor &color)
     update();
 }
 
+namespace {
+
+// Fills `area` in bands of at most kBandRows rows. A raster operation is
+// blended row by row, and Qt hands a blend of more than about a hundred rows
+// to its GUI thread pool in pieces: for an object's frame, waking threads and
+// waiting for them costs far more than the fill, and a screen has thousands.
+void fillInBands(QPainter &painter, const QRect &area, const QColor &color)
+{
+    constexpr int kBandRows = 64;
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows)
+        painter.fillRect(QRect(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top)), color);
+}
+
+} // namespace
+
 void TCSShape::paintEvent(QPaintEvent *)
 {
     const int w = width();
@@ -37,14 +54,14 @@ void TCSShape::paintEvent(QPaintEvent *)
     // Every pixel is combined exactly once, as a raster operation needs:
     // the interior with the brush, then the four edges with the pen.
     if (w > 2 && h > 2)
-        painter.fillRect(1, 1, w - 2, h - 2, m_brushColor);
-    painter.fillRect(0, 0, w, 1, m_penColor);
+        fillInBands(painter, QRect(1, 1, w - 2, h - 2), m_brushColor);
+    fillInBands(painter, QRect(0, 0, w, 1), m_penColor);
     if (h > 1)
-        painter.fillRect(0, h - 1, w, 1, m_penColor);
+        fillInBands(painter, QRect(0, h - 1, w, 1), m_penColor);
     if (h > 2) {
-        painter.fillRect(0, 1, 1, h - 2, m_penColor);
+        fillInBands(painter, QRect(0, 1, 1, h - 2), m_penColor);
         if (w > 1)
-            painter.fillRect(w - 1, 1, 1, h - 2, m_penColor);
+            fillInBands(painter, QRect(w - 1, 1, 1, h - 2), m_penColor);
     }
 }
 

@@ -81,13 +81,15 @@ class FramePixelTest : public ObjectTest, public ::testing::WithParamInterface<F
 {
 };
 
+// The frame is tall enough to be painted in several bands: each pixel must
+// still be combined exactly once.
 TEST_P(FramePixelTest, TheFrameCombinesWithTheScreenImageBeneathIt)
 {
     QPixmap red(400, 300);
     red.fill(Qt::red);
     area->Image->setPicture(red);
     auto *object = new TCSPanel(area);
-    object->setGeometry(10, 20, 30, 25);
+    object->setGeometry(10, 20, 30, 200);
     auto *frame = new TCSShape(object);
     frame->setGeometry(object->rect());
     frame->setPenMode(GetParam().mode);
@@ -96,11 +98,18 @@ TEST_P(FramePixelTest, TheFrameCombinesWithTheScreenImageBeneathIt)
 
     const QImage shot = area->grab().toImage();
     EXPECT_EQ(shot.pixel(5, 5), qRgb(255, 0, 0)) << "outside";
-    for (QPoint edge : {QPoint(10, 20), QPoint(39, 20), QPoint(10, 44), QPoint(39, 44), QPoint(25, 20), QPoint(10, 30)})
-        EXPECT_EQ(shot.pixel(edge), GetParam().outline) << edge.x() << "," << edge.y();
-    for (QPoint inside : {QPoint(11, 21), QPoint(38, 43), QPoint(25, 30)})
-        EXPECT_EQ(shot.pixel(inside), GetParam().interior) << inside.x() << "," << inside.y();
+    for (int x : {10, 25, 39}) {
+        EXPECT_EQ(shot.pixel(x, 20), GetParam().outline) << "top " << x;
+        EXPECT_EQ(shot.pixel(x, 219), GetParam().outline) << "bottom " << x;
+    }
+    for (int y = 21; y < 219; ++y) {
+        ASSERT_EQ(shot.pixel(10, y), GetParam().outline) << "left edge, row " << y;
+        ASSERT_EQ(shot.pixel(39, y), GetParam().outline) << "right edge, row " << y;
+        ASSERT_EQ(shot.pixel(11, y), GetParam().interior) << "inside, row " << y;
+        ASSERT_EQ(shot.pixel(38, y), GetParam().interior) << "inside, row " << y;
+    }
     EXPECT_EQ(shot.pixel(40, 30), qRgb(255, 0, 0)) << "just right of the frame";
+    EXPECT_EQ(shot.pixel(25, 220), qRgb(255, 0, 0)) << "just below the frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(
