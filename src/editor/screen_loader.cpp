@@ -4,6 +4,7 @@
 #include "editor/editor_session.h"
 #include "editor/object_edits.h"
 #include "editor/route_areas.h"
+#include "objects/caption_measure.h"
 #include "objects/element_errors.h"
 #include "objects/element_index.h"
 #include "objects/tcs_button.h"
@@ -32,7 +33,8 @@ QString lastPiece(const QString &path)
 // neither painted nor shown, and afterwards it is shown and painted once.
 // Hidden, it also keeps every new object from asking for a layout at each
 // change: Qt merges such requests by searching the whole event queue, so a
-// screen of thousands of objects would search it millions of times.
+// screen of thousands of objects would search it millions of times. The
+// captions built meanwhile share their measures.
 class LoadPause
 {
 public:
@@ -58,6 +60,7 @@ private:
     QWidget &m_workArea;
     bool m_wasPainting;
     bool m_wasShown;
+    SharedCaptionMeasures m_captionSizes;
 };
 
 } // namespace

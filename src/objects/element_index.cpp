@@ -11,17 +11,30 @@ ElementIndex::ElementIndex(const SkinDocument &document)
 
 pugi::xml_node ElementIndex::find(const QString &path)
 {
-    pugi::xml_node node = m_document.root();
-    if (!node)
-        return FindElement(m_document, path);
-    for (const QString &piece : SplitPath(QLatin1Char('_'), path)) {
-        // FindElement refuses such a piece before it looks at anything.
-        if (piece.isEmpty() || !IsLegalElementName(piece))
-            return FindElement(m_document, path);
-        node = childrenOf(node).value(piece.toUtf8());
-        if (!node)
-            return FindElement(m_document, path);
-    }
+    if (const pugi::xml_node node = resolve(path))
+        return node;
+    return FindElement(m_document, path);
+}
+
+pugi::xml_node ElementIndex::resolve(const QString &path)
+{
+    const pugi::xml_node root = m_document.root();
+    if (!root)
+        return {};
+    const auto known = m_resolved.constFind(path);
+    if (known != m_resolved.constEnd())
+        return *known;
+    // The objects of a section share all but their last piece: the parent is
+    // looked up once, and each object only among its siblings.
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('_'));
+    const pugi::xml_node parent = cut < 0 ? root : resolve(path.left(cut));
+    const QString piece = SplitPath(QLatin1Char('_'), path.mid(cut + 1)).constFirst();
+    // FindElement refuses such a piece before it looks at anything.
+    if (!parent || piece.isEmpty() || !IsLegalElementName(piece))
+        return {};
+    const pugi::xml_node node = childrenOf(parent).value(piece.toUtf8());
+    if (node)
+        m_resolved.insert(path, node);
     return node;
 }
 

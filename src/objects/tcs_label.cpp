@@ -1,9 +1,9 @@
 #include "tcs_label.h"
 
+#include "objects/caption_measure.h"
 #include "objects/mouse_input.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -105,13 +105,11 @@ void TCSLabel::fitToText()
 {
     // An empty caption is as high as a blank, as a label measures it.
     const QString measured = m_text.isEmpty() ? QStringLiteral(" ") : m_text;
-    const QFontMetricsF metrics(font());
     if (m_wordWrap) {
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width(), 1e6), Qt::TextWordWrap, measured);
-        resize(width(), int(std::ceil(bounds.height())));
+        resize(width(), int(std::ceil(MeasureCaption(font(), measured, width()).height())));
         return;
     }
-    const QSizeF size = metrics.size(0, measured);
+    const QSizeF size = MeasureCaption(font(), measured);
     resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
 }
 

@@ -1,5 +1,6 @@
 #include "object_fixture.h"
 
+#include "objects/caption_measure.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_label.h"
 #include "objects/tcs_panel.h"
@@ -44,6 +45,40 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignCase{101, 50, TextAlignment::Center, 0, 26}, AlignCase{100, 51, TextAlignment::Center, 0, 25},
                       AlignCase{30, 40, TextAlignment::Right, 0, -10}, AlignCase{30, 41, TextAlignment::Center, 0, -5},
                       AlignCase{100, 40, TextAlignment::Left, -3, 2}));
+
+// While a load shares its measures, every font, text and wrapping width must
+// still get its own answer, the one measured without sharing, and a label
+// built meanwhile must end as large as one built outside.
+TEST_F(ObjectTest, SharedCaptionMeasuresAnswerAsMeasuringDoes)
+{
+    QFont bold = area->font();
+    bold.setBold(true);
+    QFont large = area->font();
+    large.setPointSize(24);
+    const QFont fonts[] = {area->font(), bold, large};
+    const QString texts[] = {QString(), QStringLiteral("Radio"), QStringLiteral("Two words to wrap")};
+    std::vector<QSizeF> alone;
+    for (const QFont &font : fonts)
+        for (const QString &text : texts)
+            for (int wrap : {-1, 30})
+                alone.push_back(MeasureCaption(font, text, wrap));
+    auto *builtAlone = new TCSLabel(area);
+    builtAlone->setText(QStringLiteral("Radio"));
+    builtAlone->setFont(large);
+
+    const SharedCaptionMeasures shared;
+    for (int round = 0; round < 2; ++round) {
+        size_t i = 0;
+        for (const QFont &font : fonts)
+            for (const QString &text : texts)
+                for (int wrap : {-1, 30})
+                    EXPECT_EQ(MeasureCaption(font, text, wrap), alone[i++]) << qPrintable(text) << " " << wrap;
+    }
+    auto *builtShared = new TCSLabel(area);
+    builtShared->setText(QStringLiteral("Radio"));
+    builtShared->setFont(large);
+    EXPECT_EQ(builtShared->size(), builtAlone->size());
+}
 
 TEST_F(ObjectTest, VerticalAlignmentIsOnlyStoredAndOffsetsMoveTheCaptionAtOnce)
 {
