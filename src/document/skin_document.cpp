@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -129,10 +131,21 @@ void markWayUp(pugi::xml_node node, NodeTable<bool> &touched)
 
 std::atomic<unsigned> lastGeneration{0};
 
-std::mutex registryMutex;
-std::vector<SkinDocument *> &registry()
+// Every live document, and each by the document node of its tree, which
+// lives inside the pugixml document object and so stays put through loads and
+// moves. Every object on a screen has a document of its own, so a screen of
+// thousands of objects has thousands: finding one must not mean going
+// through them all.
+struct Registry
 {
-    static std::vector<SkinDocument *> documents;
+    std::mutex mutex;
+    std::unordered_set<const SkinDocument *> alive;
+    std::unordered_map<const void *, SkinDocument *> byTree;
+};
+
+Registry &registry()
+{
+    static Registry documents;
     return documents;
 }
 
@@ -141,34 +154,35 @@ std::vector<SkinDocument *> &registry()
 SkinDocument::SkinDocument()
     : m_generation(++lastGeneration)
 {
-    const std::lock_guard lock(registryMutex);
-    registry().push_back(this);
+    Registry &documents = registry();
+    const std::lock_guard lock(documents.mutex);
+    documents.alive.insert(this);
+    documents.byTree.emplace(m_dom.internal_object(), this);
 }
 
 SkinDocument::~SkinDocument()
 {
-    const std::lock_guard lock(registryMutex);
-    std::erase(registry(), this);
+    Registry &documents = registry();
+    const std::lock_guard lock(documents.mutex);
+    documents.alive.erase(this);
+    documents.byTree.erase(m_dom.internal_object());
 }
 
 bool SkinDocument::isAlive(const SkinDocument *document, unsigned generation)
 {
-    const std::lock_guard lock(registryMutex);
-    const auto &documents = registry();
-    return std::find(documents.begin(), documents.end(), document) != documents.end()
-           && document->m_generation == generation;
+    Registry &documents = registry();
+    const std::lock_guard lock(documents.mutex);
+    return documents.alive.count(document) && document->m_generation == generation;
 }
 
 SkinDocument *SkinDocument::owning(pugi::xml_node node)
 {
     if (!node)
         return nullptr;
-    const void *document = node.root().internal_object();
-    const std::lock_guard lock(registryMutex);
-    for (SkinDocument *candidate : registry())
-        if (candidate->m_dom.internal_object() == document)
-            return candidate;
-    return nullptr;
+    Registry &documents = registry();
+    const std::lock_guard lock(documents.mutex);
+    const auto found = documents.byTree.find(node.root().internal_object());
+    return found == documents.byTree.end() ? nullptr : found->second;
 }
 
 bool SkinDocument::load(const QString &fileName, QString *error, QByteArray *fileBytes)
