@@ -5,7 +5,8 @@
 
 namespace {
 
-SharedCaptionMeasures *active = nullptr;
+// Per thread: a load on one thread shares nothing with measures taken on another.
+thread_local SharedCaptionMeasures *active = nullptr;
 
 QSizeF measure(const QFont &font, const QString &text, int wrapWidth)
 {
