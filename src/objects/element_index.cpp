@@ -32,19 +32,32 @@ pugi::xml_node ElementIndex::resolve(const QString &path)
     // FindElement refuses such a piece before it looks at anything.
     if (!parent || piece.isEmpty() || !IsLegalElementName(piece))
         return {};
-    const pugi::xml_node node = childrenOf(parent).value(piece.toUtf8());
+    const pugi::xml_node node = childNamed(parent, piece.toUtf8());
     if (node)
         m_resolved.insert(path, node);
     return node;
 }
 
-const ElementIndex::ChildrenByName &ElementIndex::childrenOf(pugi::xml_node parent)
+pugi::xml_node ElementIndex::childNamed(pugi::xml_node parent, const QByteArray &name)
 {
     auto found = m_children.find(parent.internal_object());
-    if (found != m_children.end())
-        return *found;
+    if (found == m_children.end())
+        found = m_children.insert(parent.internal_object(), indexOf(parent));
+    // A narrow parent has no index: going through its few children costs
+    // less than hashing their names.
+    return found->isEmpty() ? parent.child(name.constData()) : found->value(name);
+}
+
+ElementIndex::ChildrenByName ElementIndex::indexOf(pugi::xml_node parent)
+{
+    constexpr int kWide = 32;
+    int count = 0;
+    for (pugi::xml_node child = parent.first_child(); child && count < kWide; child = child.next_sibling())
+        ++count;
     ChildrenByName children;
+    if (count < kWide)
+        return children;
     for (pugi::xml_node child = parent.last_child(); child; child = child.previous_sibling())
         children.insert(QByteArray(child.name()), child); // from the end, so the first of a name stays
-    return *m_children.insert(parent.internal_object(), children);
+    return children;
 }

@@ -26,9 +26,12 @@ private:
     // cannot follow it.
     pugi::xml_node resolve(const QString &path);
 
-    // The first child of each name, as pugi::xml_node::child finds it.
+    // The first child of each name, as pugi::xml_node::child finds it; empty
+    // for a parent too narrow to be worth an index.
     using ChildrenByName = QHash<QByteArray, pugi::xml_node>;
-    const ChildrenByName &childrenOf(pugi::xml_node parent);
+    static ChildrenByName indexOf(pugi::xml_node parent);
+    // The first child of `parent` called `name`, as pugi::xml_node::child finds it.
+    pugi::xml_node childNamed(pugi::xml_node parent, const QByteArray &name);
 
     const SkinDocument &m_document;
     QHash<pugi::xml_node_struct *, ChildrenByName> m_children;

@@ -15,6 +15,16 @@ const QByteArray kSkin = "<SKIN><SCREENS><MAIN><BUTTONS>"
                          "<BUTTON1><X>3</X></BUTTON1><button3/>"
                          "</BUTTONS></MAIN></SCREENS></SKIN>";
 
+// The same section made wide enough to be indexed by name.
+QByteArray wideSkin()
+{
+    QByteArray padding;
+    for (int i = 0; i < 40; ++i)
+        padding += "<PAD" + QByteArray::number(i) + "/>";
+    QByteArray skin = kSkin;
+    return skin.replace("<button3/>", "<button3/>" + padding);
+}
+
 struct Lookup
 {
     const char *path;
@@ -23,17 +33,19 @@ struct Lookup
 
 class ElementIndexTest : public testing::TestWithParam<Lookup>
 {
+protected:
+    void expectSameAsFindElement(const QByteArray &skin);
 };
 
 // The index must answer exactly as FindElement: the same node, the same
 // elements created for a missing piece, the same refusal of a bad path,
 // even after a lookup that appended an element to a section it holds.
-TEST_P(ElementIndexTest, FindsWhatFindElementFinds)
+void ElementIndexTest::expectSameAsFindElement(const QByteArray &skin)
 {
     SkinDocument indexed;
     SkinDocument searched;
-    ASSERT_TRUE(indexed.loadFromText(kSkin, nullptr));
-    ASSERT_TRUE(searched.loadFromText(kSkin, nullptr));
+    ASSERT_TRUE(indexed.loadFromText(skin, nullptr));
+    ASSERT_TRUE(searched.loadFromText(skin, nullptr));
     ElementIndex index(indexed);
     const QString path = QString::fromLatin1(GetParam().path);
     for (int round = 0; round < 2; ++round) {
@@ -48,6 +60,15 @@ TEST_P(ElementIndexTest, FindsWhatFindElementFinds)
             EXPECT_EQ(SerializedXml(found), SerializedXml(expected));
         }
         EXPECT_EQ(indexed.toBytes(), searched.toBytes()) << "round " << round;
+    }
+}
+
+// Narrow sections are searched, wide ones indexed: both ways must agree.
+TEST_P(ElementIndexTest, FindsWhatFindElementFinds)
+{
+    for (const QByteArray &skin : {kSkin, wideSkin()}) {
+        SCOPED_TRACE(skin.size() == kSkin.size() ? "narrow section" : "wide section");
+        expectSameAsFindElement(skin);
     }
 }
 
