@@ -156,13 +156,15 @@ void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths,
 
 void ScreenLoader::LoadButtons(const QStringList &paths, ElementIndex &elements)
 {
+    // Only a variant screen needs each button printed for its rules.
+    const bool variant = HasHiddenObjects(m_session.shown.key);
     for (const QString &path : paths) {
         if (path.contains(QLatin1String("MIXER")) && path.contains(QLatin1String("SLIDERS")))
             LoadMixerSliders(MixerSliderCount(m_session.shown.sectionPath), path, elements);
         if (!path.contains(QLatin1String("BUTTONS")))
             continue;
         const pugi::xml_node element = elements.find(path);
-        if (HasHiddenObjects(m_session.shown.key) && HiddenOnScreen(SerializedXml(element), m_session.shown.key))
+        if (variant && HiddenOnScreen(SerializedXml(element), m_session.shown.key))
             continue;
         if (!MentionsName(element, QStringLiteral("X")))
             continue;
@@ -240,6 +242,7 @@ void ScreenLoader::createRouteAreas(const QString &path, pugi::xml_node element)
 void ScreenLoader::LoadLabels(const QStringList &paths, ElementIndex &elements)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
+    const bool variant = HasHiddenObjects(m_session.shown.key);
     for (const QString &path : paths) {
         if (path.contains(QLatin1String("MIXER"))) {
             if (path.contains(QLatin1String("LABELS")))
@@ -249,7 +252,7 @@ void ScreenLoader::LoadLabels(const QStringList &paths, ElementIndex &elements)
         if (!path.contains(QLatin1String("LABELS")))
             continue;
         const pugi::xml_node element = elements.find(path);
-        if (HiddenOnScreen(path, m_session.shown.key))
+        if (variant && HiddenOnScreen(path, m_session.shown.key))
             continue;
         if (!MentionsName(element, QStringLiteral("X")) || path.contains(QLatin1String("MAIN_MENU")))
             continue;
