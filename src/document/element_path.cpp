@@ -38,26 +38,20 @@ enum class ListMode { ScreenObjects, SectionElements };
 void walk(pugi::xml_node node, int depth, const QString &path, ListMode mode, QStringList &out)
 {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        // Comments and text are never objects, and an element whose name no
-        // path can reach would be re-created under another name by every
-        // write: both stay in the file untouched.
-        if (child.type() != pugi::node_element || !IsAddressableName(QString::fromUtf8(child.name())))
+        // Comments and text are never objects, nor is a property (an element
+        // holding text alone, so nothing below it is listed either), and an
+        // element whose name no path can reach would be re-created under
+        // another name by every write: all stay in the file untouched. The
+        // property test comes first: properties are most of the elements.
+        if (child.type() != pugi::node_element || IsTextElement(child) || (depth % 2 == 0 && !hasContent(child)))
             continue;
-        const QString childPath = path + QLatin1Char('_') + QString::fromUtf8(child.name());
-        const bool textElement = IsTextElement(child);
-        if (depth == 1) {
-            if (mode == ListMode::SectionElements && !textElement)
-                out.append(childPath);
-            walk(child, depth + 1, childPath, mode, out);
-        } else if (depth % 2 == 0) {
-            if (hasContent(child) && !textElement) {
-                out.append(childPath);
-                walk(child, depth + 1, childPath, mode, out);
-            }
-        } else if (!textElement) {
+        const QString name = QString::fromUtf8(child.name());
+        if (!IsAddressableName(name))
+            continue;
+        const QString childPath = path + QLatin1Char('_') + name;
+        if (depth != 1 || mode == ListMode::SectionElements)
             out.append(childPath);
-            walk(child, depth + 1, childPath, mode, out);
-        }
+        walk(child, depth + 1, childPath, mode, out);
     }
 }
 
