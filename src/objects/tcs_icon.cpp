@@ -6,6 +6,7 @@
 #include "document/value_format.h"
 #include "objects/drag_steps.h"
 #include "objects/mouse_input.h"
+#include "objects/object_accessibility.h"
 #include "objects/object_dialogs.h"
 #include "objects/screen_cursor.h"
 
@@ -14,7 +15,7 @@
 #include <QPainter>
 
 TCSIcon::TCSIcon(QWidget *parent)
-    : QWidget(parent)
+    : QWidget((EnsureObjectAccessibility(), parent))
 {
     setMouseTracking(true);
     FollowEnabledForMouse(this);

@@ -2,6 +2,7 @@
 
 #include "objects/caption_measure.h"
 #include "objects/mouse_input.h"
+#include "objects/object_accessibility.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -9,7 +10,7 @@
 #include <cmath>
 
 TCSLabel::TCSLabel(QWidget *parent)
-    : QWidget(parent)
+    : QWidget((EnsureObjectAccessibility(), parent))
 {
     setMouseTracking(true);
     FollowEnabledForMouse(this);

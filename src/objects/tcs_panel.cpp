@@ -3,13 +3,14 @@
 #include "document/element_path.h"
 #include "document/value_format.h"
 #include "objects/drag_steps.h"
+#include "objects/object_accessibility.h"
 #include "objects/screen_cursor.h"
 #include "objects/tab_order_list.h"
 
 #include <QMouseEvent>
 
 TCSPanel::TCSPanel(QWidget *parent)
-    : QWidget(parent)
+    : QWidget((EnsureObjectAccessibility(), parent))
     , m_ownDocument(std::make_unique<SkinDocument>())
 {
     XMLDoc = m_ownDocument.get();

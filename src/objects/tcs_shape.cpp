@@ -1,13 +1,14 @@
 #include "tcs_shape.h"
 
 #include "objects/mouse_input.h"
+#include "objects/object_accessibility.h"
 
 #include <QMouseEvent>
 
 #include <algorithm>
 
 TCSShape::TCSShape(QWidget *parent)
-    : QWidget(parent)
+    : QWidget((EnsureObjectAccessibility(), parent))
 {
     // The frame combines with what lies beneath it, so it paints no
     // background of its own (no auto-fill, not opaque).
