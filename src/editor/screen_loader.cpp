@@ -4,7 +4,6 @@
 #include "editor/editor_session.h"
 #include "editor/object_edits.h"
 #include "editor/route_areas.h"
-#include "objects/caption_measure.h"
 #include "objects/element_errors.h"
 #include "objects/element_index.h"
 #include "objects/tcs_button.h"
@@ -29,46 +28,30 @@ QString lastPiece(const QString &path)
     return SplitPath(QLatin1Char('_'), path).constLast();
 }
 
-// Objects appear on the work area at once: while they are built it is
-// neither painted nor shown, and afterwards it is shown and painted once.
-// Hidden, it also keeps every new object from asking for a layout at each
-// change: Qt merges such requests by searching the whole event queue, so a
-// screen of thousands of objects would search it millions of times. The
-// captions built meanwhile share their measures.
-class LoadPause
-{
-public:
-    explicit LoadPause(QWidget &workArea)
-        : m_workArea(workArea)
-        , m_wasPainting(workArea.updatesEnabled())
-        , m_wasShown(workArea.isVisible())
-    {
-        m_workArea.setUpdatesEnabled(false);
-        if (m_wasShown)
-            m_workArea.hide();
-    }
-    ~LoadPause()
-    {
-        if (m_wasShown)
-            m_workArea.show();
-        m_workArea.setUpdatesEnabled(m_wasPainting);
-    }
-    LoadPause(const LoadPause &) = delete;
-    LoadPause &operator=(const LoadPause &) = delete;
-
-private:
-    QWidget &m_workArea;
-    bool m_wasPainting;
-    bool m_wasShown;
-    SharedCaptionMeasures m_captionSizes;
-};
-
 } // namespace
+
+LoadPause::LoadPause(QWidget &workArea)
+    : m_workArea(workArea)
+    , m_wasPainting(workArea.updatesEnabled())
+    , m_wasShown(workArea.isVisible())
+{
+    m_workArea.setUpdatesEnabled(false);
+    if (m_wasShown)
+        m_workArea.hide();
+}
+
+LoadPause::~LoadPause()
+{
+    if (m_wasShown)
+        m_workArea.show();
+    m_workArea.setUpdatesEnabled(m_wasPainting);
+}
 
 ScreenLoader::ScreenLoader(EditorSession &session, TWorkArea &workArea, Handlers handlers)
     : m_session(session)
     , m_workArea(workArea)
     , m_handlers(std::move(handlers))
+    , m_pause(workArea)
 {
 }
 
@@ -83,7 +66,6 @@ void ScreenLoader::wire(Object *object) const
 void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &catalogueList)
 {
     EditorState &state = m_session.state;
-    const LoadPause pause(m_workArea);
     m_workArea.clearObjects();
     state.mainMenuStrip = nullptr;
     m_buttonNumber = 1;
@@ -308,7 +290,6 @@ void ScreenLoader::LoadMixerLabels(int count, const QString &path, ElementIndex 
 void ScreenLoader::LoadMainMenu(const QString &prefix)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
-    const LoadPause pause(m_workArea);
     auto *strip = new TCSMenu(&m_workArea);
     m_session.state.mainMenuStrip = strip;
     strip->setEnabled(filters.menu);

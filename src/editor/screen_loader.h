@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/caption_measure.h"
 #include "objects/mouse_handlers.h"
 
 #include <QString>
@@ -11,14 +12,37 @@ class ElementIndex;
 class TWorkArea;
 class TCSIcon;
 class TCSMenu;
+class QWidget;
+
+// Objects appear on the work area at once: while they are built it is
+// neither painted nor shown, and afterwards it is shown and painted once.
+// Hidden, it also keeps every new object from asking for a layout at each
+// change: Qt merges such requests by searching the whole event queue, so a
+// screen of thousands of objects would search it millions of times. The
+// captions built meanwhile share their measures.
+class LoadPause
+{
+public:
+    explicit LoadPause(QWidget &workArea);
+    ~LoadPause();
+    LoadPause(const LoadPause &) = delete;
+    LoadPause &operator=(const LoadPause &) = delete;
+
+private:
+    QWidget &m_workArea;
+    bool m_wasPainting;
+    bool m_wasShown;
+    SharedCaptionMeasures m_captionSizes;
+};
 
 // Builds the live objects of one screen or dialog section on the work area,
 // from the working copy, over the background the caller has already shown.
 // Objects are named, bound to their elements, read, given sample texts,
 // filtered for the screen variant and for the object tool window's boxes,
 // and wired to the editor's mouse handlers. Each object's element is looked
-// up once and handed to the object; the work area is hidden and unpainted
-// until a load is over.
+// up once and handed to the object. The work area is hidden and unpainted
+// for as long as the loader lives, so a screen and its menu strip built by
+// one loader are shown and painted once.
 class ScreenLoader
 {
 public:
@@ -57,6 +81,7 @@ private:
     EditorSession &m_session;
     TWorkArea &m_workArea;
     Handlers m_handlers;
+    LoadPause m_pause;
     int m_buttonNumber = 1;
     int m_labelNumber = 1;
     int m_iconCounter = 0;

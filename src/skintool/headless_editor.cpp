@@ -89,10 +89,12 @@ void HeadlessEditor::show(const CatalogueEntry &entry)
 
     const bool screen = entry.key.startsWith(QLatin1String("Screen_"));
     const auto &list = screen ? m_session.catalogue.screens() : m_session.catalogue.dialogs();
-    ScreenLoader loader(m_session, *m_workArea, {});
-    loader.LoadScreen(entry.path, pathsOf(list));
-    if (entry.key == QLatin1String("Screen_0"))
-        loader.LoadMainMenu(QStringLiteral("Menu_"));
+    {
+        ScreenLoader loader(m_session, *m_workArea, {});
+        loader.LoadScreen(entry.path, pathsOf(list));
+        if (entry.key == QLatin1String("Screen_0"))
+            loader.LoadMainMenu(QStringLiteral("Menu_"));
+    }
     m_session.state.currentObject = nullptr;
     // The editor's event loop delivers what building the objects posted; here
     // no loop runs, and every object destroyed with events still queued would
