@@ -8,10 +8,12 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,44 @@ private:
     bool m_found = false;
 };
 
+// Whether `needle` is made of capital letters, digits and underscores, with
+// at least one capital. pugixml prints such characters as they are, and
+// everything it adds around the document's own strings (markup, escapes such
+// as "&amp;" or "&#13;") is made of other characters, except the CDATA
+// markup. So in what an element without CDATA prints, such a needle can only
+// lie inside one of its names, attribute values or texts.
+bool findableWithoutPrinting(std::string_view needle)
+{
+    bool capital = false;
+    for (const char c : needle) {
+        capital = capital || (c >= 'A' && c <= 'Z');
+        if (!(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9') && c != '_')
+            return false;
+    }
+    return capital;
+}
+
+enum class Found { Yes, No, NeedsPrinting };
+
+Found findInStrings(pugi::xml_node element, const char *needle)
+{
+    std::vector<pugi::xml_node> pending{element};
+    while (!pending.empty()) {
+        const pugi::xml_node node = pending.back();
+        pending.pop_back();
+        if (node.type() == pugi::node_cdata)
+            return Found::NeedsPrinting;
+        if (std::strstr(node.name(), needle) || std::strstr(node.value(), needle))
+            return Found::Yes;
+        for (const pugi::xml_attribute attribute : node.attributes())
+            if (std::strstr(attribute.name(), needle) || std::strstr(attribute.value(), needle))
+                return Found::Yes;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            pending.push_back(child);
+    }
+    return Found::No;
+}
+
 } // namespace
 
 bool MentionsName(pugi::xml_node element, const QString &name)
@@ -179,7 +219,13 @@ bool MentionsName(pugi::xml_node element, const QString &name)
     // property that is there needs no printing at all.
     if (element.child(needle.constData()))
         return true;
-    SearchingWriter writer(std::string_view(needle.constData(), size_t(needle.size())));
+    const std::string_view wanted(needle.constData(), size_t(needle.size()));
+    if (findableWithoutPrinting(wanted)) {
+        const Found found = findInStrings(element, needle.constData());
+        if (found != Found::NeedsPrinting)
+            return found == Found::Yes;
+    }
+    SearchingWriter writer(wanted);
     element.print(writer, "", pugi::format_raw);
     return writer.found();
 }

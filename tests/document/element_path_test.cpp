@@ -173,13 +173,38 @@ TEST(MentionsName, IsACaseSensitiveSubstringTestOfTheXml)
     EXPECT_FALSE(MentionsName(b, "EXIT"));
 }
 
+// Most names are found without printing the element; the answer is always
+// the one the printed XML gives, escapes and markup included.
+TEST(MentionsName, AgreesWithThePrintedXml)
+{
+    const char *const elements[] = {
+        "<B><X>1</X></B>",
+        "<B A=\"ICONX\" ICONY=\"1\"/>",
+        "<B><T>a&amp;b &lt;c&gt; d&#13;e</T></B>",
+        "<B><!--ICONX--><?PI ICONX?><T>1</T></B>",
+        "<B><![CDATA[ICONX]]></B>",
+        "<B><T><![CDATA[x]]></T><U>ICONX</U></B>",
+        "<ICONXB><T>1</T></ICONXB>",
+        "<B><T>x</T></B>",
+    };
+    const char *const names[] = {"ICONX", "ICONY", "X", "T", "CDATA", "DATA", "amp", "lt", "13", "#13", "a&b", "B"};
+    for (const char *xml : elements) {
+        SkinDocument doc;
+        load(doc, QByteArray("<R>") + xml + "</R>");
+        const pugi::xml_node b = doc.root().first_child();
+        for (const char *name : names)
+            EXPECT_EQ(MentionsName(b, name), SerializedXml(b).contains(QLatin1String(name))) << xml << ' ' << name;
+    }
+}
+
 // The name is looked for while the element prints, piece by piece: wherever
 // it falls in a long element, even split between two pieces, it is found.
+// (The CDATA section makes the element print.)
 TEST(MentionsName, FindsTheNameWhereverItFallsInALongElement)
 {
     for (int offset = 0; offset < 4200; ++offset) {
         SkinDocument doc;
-        load(doc, "<R><B><T>" + QByteArray(offset, 'a') + "<P><ICONX/></P></T></B></R>");
+        load(doc, "<R><B><![CDATA[c]]><T>" + QByteArray(offset, 'a') + "<P><ICONX/></P></T></B></R>");
         const pugi::xml_node b = doc.root().child("B");
         ASSERT_TRUE(MentionsName(b, QStringLiteral("ICONX"))) << offset;
         ASSERT_FALSE(MentionsName(b, QStringLiteral("ICONY"))) << offset;
