@@ -520,7 +520,8 @@ void TCodeForm::ReloadScreen()
             CheckImageSize();
         if (entry->key == QLatin1String("Screen_0")) {
             const RecordingPause loading(m_session.TempXML);
-            ScreenLoader(m_session, *m_workArea, loaderHandlers()).LoadMainMenu(QStringLiteral("Menu_"));
+            ScreenLoader loader(m_session, *m_workArea, loaderHandlers());
+            loadMainMenu(loader);
         }
     } catch (const SkinError &e) {
         reportError(e.message());
@@ -531,8 +532,15 @@ void TCodeForm::loadShownScreen(const QStringList &catalogueList)
 {
     buildShownScreen(m_session.catalogue.screens().constFirst(), [&](ScreenLoader &loader) {
         loader.LoadScreen(catalogueList.constFirst(), catalogueList);
-        loader.LoadMainMenu(QStringLiteral("Menu_"));
+        loadMainMenu(loader);
     });
+}
+
+void TCodeForm::loadMainMenu(ScreenLoader &loader)
+{
+    loader.LoadMainMenu(QStringLiteral("Menu_"), TCSMenu::Buttons::WhenShown);
+    if (auto *strip = qobject_cast<TCSMenu *>(m_session.state.mainMenuStrip.data()))
+        connect(strip, &TCSMenu::leftButtonsBuilt, this, &TCodeForm::updateUnsavedMark);
 }
 
 bool TCodeForm::buildShownScreen(const CatalogueEntry &entry, const std::function<void(ScreenLoader &)> &build)

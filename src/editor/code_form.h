@@ -120,6 +120,9 @@ private:
     // reported once both are in place. False after such an error.
     bool buildShownScreen(const CatalogueEntry &entry, const std::function<void(ScreenLoader &)> &build);
     ScreenLoader::Handlers loaderHandlers();
+    // The home screen's menu strip; a hidden one builds its buttons when
+    // first shown, and the unsaved mark then follows what their reading did.
+    void loadMainMenu(ScreenLoader &loader);
     void reportError(const QString &text);
     void updateCaption();
     void updateUnsavedMark();

@@ -287,7 +287,7 @@ void ScreenLoader::LoadMixerLabels(int count, const QString &path, ElementIndex 
         createMixerRow<TCSMixerLabel>(count, path);
 }
 
-void ScreenLoader::LoadMainMenu(const QString &prefix)
+void ScreenLoader::LoadMainMenu(const QString &prefix, TCSMenu::Buttons hiddenButtons)
 {
     const ObjectFilters filters = m_session.toolWindows().filters();
     auto *strip = new TCSMenu(&m_workArea);
@@ -298,7 +298,7 @@ void ScreenLoader::LoadMainMenu(const QString &prefix)
     strip->XMLDoc = &m_session.TempXML;
     strip->setObjectName(prefix + QStringLiteral("1"));
     wire(strip);
-    strip->ReadMenu();
+    strip->ReadMenu(filters.menu ? TCSMenu::Buttons::Now : hiddenButtons);
     strip->ButtonImage->loadSkinPicture(m_session.state.currentSkinFolder,
                                         ScreenCatalogue::menuFolder() + m_session.catalogue.menuImageFiles().constFirst());
     strip->Hint = QStringLiteral("MENU");

@@ -2,6 +2,7 @@
 
 #include "objects/caption_measure.h"
 #include "objects/mouse_handlers.h"
+#include "objects/tcs_menu.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,6 @@ struct EditorSession;
 class ElementIndex;
 class TWorkArea;
 class TCSIcon;
-class TCSMenu;
 class QWidget;
 
 // Objects appear on the work area at once: while they are built it is
@@ -61,8 +61,10 @@ public:
     // with the element path of the object; the objects made so far stay.
     // Nothing is selected by a load.
     void LoadScreen(const QString &screenPath, const QStringList &catalogueList);
-    // Builds the home screen's menu strip, topmost.
-    void LoadMainMenu(const QString &prefix);
+    // Builds the home screen's menu strip, topmost. A strip the "Menu" box
+    // hides builds its buttons as `hiddenButtons` says: the editor leaves
+    // them until the strip is shown, the headless editor lists them all.
+    void LoadMainMenu(const QString &prefix, TCSMenu::Buttons hiddenButtons);
 
 private:
     void LoadPictures(const QString &prefix, const QStringList &paths, bool isIcon, const QString &folder,

@@ -1,6 +1,7 @@
 #include "tcs_menu.h"
 
 #include "document/element_path.h"
+#include "document/skin_document.h"
 #include "objects/element_errors.h"
 #include "objects/element_index.h"
 #include "objects/screen_cursor.h"
@@ -8,6 +9,7 @@
 #include "objects/tcs_icon.h"
 
 #include <QMouseEvent>
+#include <utility>
 
 TCSMenu::TCSMenu(QWidget *parent)
     : TCSFacePanel(parent)
@@ -16,16 +18,32 @@ TCSMenu::TCSMenu(QWidget *parent)
     ButtonImage->setEnabled(false);
 }
 
-void TCSMenu::ReadMenu()
+void TCSMenu::ReadMenu(Buttons when)
 {
     ReadingElement(XPath, [this] { ReadGeometry(); });
-    BuildMenuButtons();
+    if (when == Buttons::Now) {
+        BuildMenuButtons();
+        return;
+    }
+    qDeleteAll(std::exchange(m_buttons, {}));
+    m_buttonsLeft = true;
+}
+
+void TCSMenu::buildLeftButtons()
+{
+    if (!std::exchange(m_buttonsLeft, false))
+        return;
+    {
+        const RecordingPause reading(*XMLDoc);
+        guarded([this] { BuildMenuButtons(); });
+    }
+    emit leftButtonsBuilt();
 }
 
 void TCSMenu::BuildMenuButtons()
 {
-    qDeleteAll(m_buttons);
-    m_buttons.clear();
+    m_buttonsLeft = false;
+    qDeleteAll(std::exchange(m_buttons, {}));
     if (!hasDocument())
         return;
     QStringList entries = ListSectionElements(*XMLDoc, XPath);
@@ -55,11 +73,17 @@ void TCSMenu::BuildMenuButtons()
     }
 }
 
-QList<TCSButton *> TCSMenu::buttons() const
+QList<TCSButton *> TCSMenu::buttons()
 {
+    buildLeftButtons();
     return m_buttons;
 }
 
+void TCSMenu::showEvent(QShowEvent *event)
+{
+    buildLeftButtons();
+    TCSFacePanel::showEvent(event);
+}
 
 void TCSMenu::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -23,19 +23,35 @@ public:
 
     QString ButtonPath;   // set by the creator, not read by the strip
 
-    // Reads the strip's geometry, then builds its buttons. Set XPath, XMLDoc
-    // and the mouse handlers first.
-    void ReadMenu();
+    // When the strip builds its buttons: at once, or when it is first shown
+    // or its buttons are asked for. A strip that stays hidden then costs the
+    // load of a large skin nothing.
+    enum class Buttons { Now, WhenShown };
+
+    // Reads the strip's geometry, then builds its buttons (or leaves them).
+    // Set XPath, XMLDoc and the mouse handlers first. Left buttons are read
+    // like a load's, recording nothing for undo; a malformed value met then
+    // is reported to the user, and the buttons made before it stay.
+    void ReadMenu(Buttons when = Buttons::Now);
     // One button per element below XPath that mentions "X" and lies under
     // MAIN_MENU, named "Screen_1", "Screen_2", ... in document order.
     void BuildMenuButtons();
 
-    // The buttons made by the last BuildMenuButtons, in document order.
-    QList<TCSButton *> buttons() const;
+    // The buttons, in document order; left buttons are built first.
+    QList<TCSButton *> buttons();
+
+signals:
+    // Left buttons were built. Reading them may have added a property an
+    // element mentioned without holding it.
+    void leftButtonsBuilt();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void buildLeftButtons();
+
     QList<TCSButton *> m_buttons;
+    bool m_buttonsLeft = false;
 };

@@ -93,7 +93,7 @@ void HeadlessEditor::show(const CatalogueEntry &entry)
         ScreenLoader loader(m_session, *m_workArea, {});
         loader.LoadScreen(entry.path, pathsOf(list));
         if (entry.key == QLatin1String("Screen_0"))
-            loader.LoadMainMenu(QStringLiteral("Menu_"));
+            loader.LoadMainMenu(QStringLiteral("Menu_"), TCSMenu::Buttons::Now);
     }
     m_session.state.currentObject = nullptr;
     // The editor's event loop delivers what building the objects posted; here

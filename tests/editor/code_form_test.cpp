@@ -400,6 +400,31 @@ TEST_F(CodeFormTest, NothingIsSelectedAfterAnythingButAPress)
     EXPECT_EQ(form.TempXML().toBytes(), imported);
 }
 
+// The hidden menu strip builds its buttons when first shown. Until then the
+// skin is exactly as opened; reading a button that mentions a property it
+// does not hold adds that property, and the unsaved mark then shows it.
+TEST(CodeFormMenuStrip, AHiddenStripReadsItsButtonsWhenShown)
+{
+    ScriptedPrompts prompts;
+    FixtureSkin skin(HomeAndRadioSkin().replace("<HEIGHT>70</HEIGHT></BUTTON1>",
+                                                "<HEIGHT>70</HEIGHT><!--FONTNAME--></BUTTON1>"));
+    TCodeForm form;
+    form.show();
+    ASSERT_TRUE(form.openSkin(skin.skinFile()));
+    auto *strip = form.workArea()->findChild<TCSMenu *>("Menu_1");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisibleTo(form.workArea()));
+    EXPECT_TRUE(strip->findChildren<TCSButton *>().isEmpty());
+    EXPECT_EQ(form.TempXML().toBytes(), skin.skinText());
+    EXPECT_FALSE(form.isWindowModified());
+
+    strip->show();
+    EXPECT_EQ(strip->findChildren<TCSButton *>().size(), 1);
+    EXPECT_TRUE(form.TempXML().toBytes().contains("<FONTNAME"));
+    EXPECT_TRUE(form.isWindowModified());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 TEST_F(CodeFormTest, ArrowKeysKeepAMenuButtonInItsStrip)
 {
     open();

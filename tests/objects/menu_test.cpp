@@ -6,6 +6,7 @@
 #include "objects/tcs_menu.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace {
@@ -21,9 +22,10 @@ QString menuButton(const char *name, int x, int tab)
 class MenuTest : public ObjectTest
 {
 protected:
-    TCSMenu *makeMenu()
+    TCSMenu *makeMenu(TCSMenu::Buttons buttonsWhen = TCSMenu::Buttons::Now,
+                      const QString &firstButton = menuButton("HOME", 0, 4))
     {
-        const QString buttons = menuButton("HOME", 0, 4) + menuButton("MUSIC", 60, 3)
+        const QString buttons = firstButton + menuButton("MUSIC", 60, 3)
                                 + QStringLiteral("<NOTE><LABEL>a</LABEL></NOTE>") + menuButton("RADIO", 120, 2)
                                 + menuButton("PHONE", 180, 1) + menuButton("SETUP", 240, 0);
         load(QStringLiteral("<SKIN><SCREENS><MAIN><MENU><X>10</X><Y>250</Y><WIDTH>380</WIDTH><HEIGHT>40</HEIGHT>"
@@ -36,8 +38,9 @@ protected:
         menu->ButtonPath = QStringLiteral("SCREENS_MAIN_MENU_BUTTONS");
         menu->XMLDoc = &doc;
         log.attach(menu);
-        menu->ReadMenu();
-        menu->show();
+        menu->ReadMenu(buttonsWhen);
+        if (buttonsWhen == TCSMenu::Buttons::Now)
+            menu->show();
         return menu;
     }
     MouseLog log;
@@ -66,6 +69,46 @@ TEST_F(MenuTest, OneButtonPerPositionedElementNumberedInDocumentOrder)
     for (TCSButton *button : menu->buttons())
         order.append(button->tabOrder());
     EXPECT_EQ(order, (QList<int>{1, 3, 4, 2, 0}));
+}
+
+// A strip that leaves its buttons builds the same ones, shown, when it is
+// first shown, or when its buttons are asked for.
+TEST_F(MenuTest, LeftButtonsAreBuiltWhenTheStripIsShownOrTheyAreAskedFor)
+{
+    for (const bool byShowing : {true, false}) {
+        TCSMenu *menu = makeMenu(TCSMenu::Buttons::WhenShown);
+        EXPECT_TRUE(menu->findChildren<TCSButton *>().isEmpty());
+        if (byShowing)
+            menu->show();
+        const QList<TCSButton *> built = byShowing ? menu->findChildren<TCSButton *>() : menu->buttons();
+        QStringList names;
+        for (TCSButton *button : built) {
+            names.append(button->objectName());
+            EXPECT_EQ(button->isVisible(), byShowing);
+        }
+        EXPECT_EQ(names, (QStringList{"Screen_1", "Screen_2", "Screen_3", "Screen_4", "Screen_5"})) << byShowing;
+        EXPECT_EQ(built.value(2) ? built[2]->geometry() : QRect(), QRect(120, 5, 50, 30));
+        EXPECT_EQ(menu->buttons(), built) << "built once";
+        delete menu;
+    }
+}
+
+// Left buttons are read as a load reads them: a malformed value is reported,
+// never thrown out of the show, the buttons made so far stay, and a property
+// the reading adds is no step to undo.
+TEST_F(MenuTest, ReadingLeftButtonsReportsMalformedValuesAndRecordsNothing)
+{
+    TCSMenu *menu = makeMenu(TCSMenu::Buttons::WhenShown,
+                             QStringLiteral("<HOME><X>0</X><Y>5</Y><WIDTH>50</WIDTH><HEIGHT>30</HEIGHT><!--FONTNAME-->"
+                                            "</HOME><BAD><X>1</X><Y>wide</Y></BAD>"));
+    QSignalSpy built(menu, &TCSMenu::leftButtonsBuilt);
+    doc.setRecording(true);
+    menu->show();
+    EXPECT_EQ(errors, QStringList{"SCREENS_MAIN_MENU_BUTTONS_BAD: 'wide' is not a valid integer value"});
+    EXPECT_EQ(menu->findChildren<TCSButton *>().size(), 2);
+    EXPECT_TRUE(xmlOf("SCREENS_MAIN_MENU_BUTTONS_HOME").contains(QStringLiteral("<FONTNAME")));
+    EXPECT_EQ(doc.takeStep(), nullptr);
+    EXPECT_EQ(built.count(), 1);
 }
 
 TEST_F(MenuTest, DraggingTheStripWritesItsPositionAndLeavesTheButtonElementsAlone)
