@@ -39,6 +39,7 @@ QFont TWorkArea::defaultFont()
 QList<QWidget *> TWorkArea::objects() const
 {
     QList<QWidget *> found;
+    found.reserve(qsizetype(m_children.size()));
     for (const QPointer<QObject> &child : m_children) {
         auto *widget = qobject_cast<QWidget *>(child.data());
         if (!widget || widget == Image || widget->parent() != this)
