@@ -42,9 +42,18 @@ LoadPause::LoadPause(QWidget &workArea)
 
 LoadPause::~LoadPause()
 {
+    // Re-enabled while shown, every object is marked for a repaint of its
+    // own, in a list Qt searches whenever a widget is hidden or destroyed;
+    // the editor's paint empties it at once. The headless editor's work area
+    // is a window that is never painted that way, so it is re-enabled while
+    // still hidden and nothing is marked.
+    const bool window = m_workArea.isWindow();
+    if (window)
+        m_workArea.setUpdatesEnabled(m_wasPainting);
     if (m_wasShown)
         m_workArea.show();
-    m_workArea.setUpdatesEnabled(m_wasPainting);
+    if (!window)
+        m_workArea.setUpdatesEnabled(m_wasPainting);
 }
 
 ScreenLoader::ScreenLoader(EditorSession &session, TWorkArea &workArea, Handlers handlers)
