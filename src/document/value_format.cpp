@@ -15,13 +15,16 @@ bool isHexOrHash(QChar c)
            || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
-// The property's text, or a null string when the element does not mention it.
+// The property's text, or a null string when the element does not mention
+// it. A name the element mentions only elsewhere (in another name, a value, a
+// comment) counts as the property being there: it is added, empty.
 QString presentText(const QString &name, pugi::xml_node element)
 {
-    if (!element || !MentionsName(element, name))
+    if (!element)
         return {};
-    const pugi::xml_node child = element.child(name.toUtf8().constData());
-    return ElementText(child ? child : AppendElement(element, name));
+    if (const pugi::xml_node child = element.child(name.toUtf8().constData()))
+        return ElementText(child);
+    return MentionsName(element, name) ? ElementText(AppendElement(element, name)) : QString();
 }
 
 const struct
