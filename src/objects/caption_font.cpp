@@ -23,10 +23,8 @@ void ApplyStyles(QFont &font, FontStyles styles)
 
 void ReadCaptionFont(TCSLabel *caption, pugi::xml_node element)
 {
-    caption->setFontSize(ReadInteger(QStringLiteral("FONTSIZE"), element));
-    QFont font = caption->font();
-    font.setFamily(ReadText(QStringLiteral("FONTNAME"), element, font.family()));
-    caption->setFont(font);
+    const int points = ReadInteger(QStringLiteral("FONTSIZE"), element);
+    caption->setFontSizeAndFamily(points, ReadText(QStringLiteral("FONTNAME"), element, caption->font().family()));
     caption->setFontColor(ColorFromText(ReadText(QStringLiteral("FONTCOLOR"), element, QString())));
 }
 

@@ -90,7 +90,18 @@ int TCSLabel::fontSize() const
 
 void TCSLabel::setFontSize(int points)
 {
+    setFont(sized(font(), points));
+}
+
+void TCSLabel::setFontSizeAndFamily(int points, const QString &family)
+{
     QFont f = font();
+    f.setFamily(family);
+    setFont(sized(f, points));
+}
+
+QFont TCSLabel::sized(QFont f, int points)
+{
     m_sizeKept = points <= 0;
     m_keptSize = points;
     if (points > 0)
@@ -99,7 +110,7 @@ void TCSLabel::setFontSize(int points)
         f.setPointSizeF(platform.pointSizeF()); // the platform's default text height
     else
         f.setPixelSize(platform.pixelSize());
-    setFont(f);
+    return f;
 }
 
 void TCSLabel::fitToText()

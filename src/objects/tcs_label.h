@@ -64,6 +64,8 @@ public:
     // default text height.
     int fontSize() const;
     void setFontSize(int points);
+    // The size as setFontSize sets it and the family, in one change of font.
+    void setFontSizeAndFamily(int points, const QString &family);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,6 +75,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // `f` at `points` (see fontSize), which the label then keeps.
+    QFont sized(QFont f, int points);
     void fitToText();
 
     int m_xOffset = 0;
