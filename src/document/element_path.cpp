@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -191,21 +190,34 @@ enum class Found { Yes, No, NeedsPrinting };
 
 Found findInStrings(pugi::xml_node element, const char *needle)
 {
-    std::vector<pugi::xml_node> pending{element};
-    while (!pending.empty()) {
-        const pugi::xml_node node = pending.back();
-        pending.pop_back();
-        if (node.type() == pugi::node_cdata)
+    // Depth first through the tree's own links: no stack to allocate, as this
+    // runs for every property an object reads and does not find.
+    for (pugi::xml_node node = element;;) {
+        switch (node.type()) {
+        case pugi::node_cdata:
             return Found::NeedsPrinting;
-        if (std::strstr(node.name(), needle) || std::strstr(node.value(), needle))
-            return Found::Yes;
-        for (const pugi::xml_attribute attribute : node.attributes())
-            if (std::strstr(attribute.name(), needle) || std::strstr(attribute.value(), needle))
+        case pugi::node_element:
+            if (std::strstr(node.name(), needle))
                 return Found::Yes;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-            pending.push_back(child);
+            for (const pugi::xml_attribute attribute : node.attributes())
+                if (std::strstr(attribute.name(), needle) || std::strstr(attribute.value(), needle))
+                    return Found::Yes;
+            break;
+        default: // text, comments and processing instructions
+            if (std::strstr(node.name(), needle) || std::strstr(node.value(), needle))
+                return Found::Yes;
+            break;
+        }
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != element && !node.next_sibling())
+            node = node.parent();
+        if (node == element)
+            return Found::No;
+        node = node.next_sibling();
     }
-    return Found::No;
 }
 
 } // namespace

@@ -184,6 +184,7 @@ TEST(MentionsName, AgreesWithThePrintedXml)
         "<B><!--ICONX--><?PI ICONX?><T>1</T></B>",
         "<B><![CDATA[ICONX]]></B>",
         "<B><T><![CDATA[x]]></T><U>ICONX</U></B>",
+        "<B><T><V><W>1</W></V></T><U A=\"0\">ICONX</U></B>",
         "<ICONXB><T>1</T></ICONXB>",
         "<B><T>x</T></B>",
     };
