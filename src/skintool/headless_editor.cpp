@@ -66,7 +66,12 @@ HeadlessEditor::HeadlessEditor(const SkinDocument &document, const QString &skin
     m_workArea->show();
 }
 
-HeadlessEditor::~HeadlessEditor() = default;
+HeadlessEditor::~HeadlessEditor()
+{
+    // The objects go first: closing a work area that still holds them would
+    // send every one of its widgets a hide first.
+    m_workArea->clearObjects();
+}
 
 void HeadlessEditor::show(const CatalogueEntry &entry)
 {
