@@ -64,7 +64,18 @@ void TCSIcon::setPicture(const QPixmap &picture)
     m_picture = picture;
     if (m_autoSize && !m_picture.isNull())
         resize(m_picture.size());
+    updateOpacity();
     update();
+}
+
+void TCSIcon::updateOpacity()
+{
+    // A picture without transparency that covers the whole control hides
+    // whatever lies beneath it, so Qt need not paint that first: for a
+    // screen's background, the whole window under it.
+    const bool covered = !m_picture.isNull() && !m_picture.hasAlpha()
+                         && QRect(QPoint(), m_picture.size()).contains(rect());
+    setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 
 void TCSIcon::setAutoSize(bool on)
@@ -113,6 +124,7 @@ void TCSIcon::resizeEvent(QResizeEvent *event)
     // can be given another.
     if (m_autoSize && !m_picture.isNull() && size() != m_picture.size())
         resize(m_picture.size());
+    updateOpacity();
     QWidget::resizeEvent(event);
 }
 

@@ -93,6 +93,7 @@ private:
     void setMouseMoveHandler(const MouseMoveHandler &handler) { OnMouseMove = handler; }
 
     bool hasDocument() const;
+    void updateOpacity();
 
     QPixmap m_picture;
     QString m_pictureFile;

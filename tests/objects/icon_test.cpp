@@ -154,4 +154,33 @@ TEST_F(IconTest, AnAutoSizingPictureKeepsItsPicturesSizeButAnEmptyOneTakesAnySiz
     EXPECT_EQ(picture->size(), QSize(8, 6));
 }
 
+// Qt paints nothing beneath a control that says it is opaque, so only a
+// picture without transparency that covers the whole control may say so.
+TEST_F(IconTest, OnlyAnOpaquePictureCoveringTheControlHidesWhatLiesBeneath)
+{
+    QPixmap opaque(40, 30);
+    opaque.fill(Qt::red);
+    QPixmap translucent(40, 30);
+    translucent.fill(Qt::transparent);
+    const struct
+    {
+        const char *name;
+        QPixmap picture;
+        QSize size;
+        bool hides;
+    } cases[] = {
+        {"no picture", QPixmap(), {40, 30}, false},
+        {"opaque, same size", opaque, {40, 30}, true},
+        {"opaque, control smaller", opaque, {20, 10}, true},
+        {"opaque, control larger", opaque, {41, 30}, false},
+        {"transparent", translucent, {40, 30}, false},
+    };
+    TCSIcon *picture = makePicture();
+    for (const auto &c : cases) {
+        picture->setPicture(c.picture);
+        picture->resize(c.size);
+        EXPECT_EQ(picture->testAttribute(Qt::WA_OpaquePaintEvent), c.hides) << c.name;
+    }
+}
+
 } // namespace
