@@ -53,20 +53,31 @@ void TCSButton::ReadFromElement(pugi::xml_node element)
     const bool shown = ReadBoolean(QStringLiteral("ENABLETEXT"), Node, true);
     if (parentWidget())
         setVisible(shown);
-    setIconX(ReadCoordinate(QStringLiteral("ICONX"), Node));
-    setIconY(ReadCoordinate(QStringLiteral("ICONY"), Node));
-    setIconWidth(ReadCoordinate(QStringLiteral("ICONWIDTH"), Node));
-    setIconHeight(ReadCoordinate(QStringLiteral("ICONHEIGHT"), Node));
+    readIconBox();
     setXOffset(ReadCoordinate(QStringLiteral("XOFFSET"), Node));
     setYOffset(ReadCoordinate(QStringLiteral("YOFFSET"), Node));
     ReadCaptionFont(Label1, Node);
     SecondColor = ColorFromText(ReadText(QStringLiteral("SECONDCOLOR"), Node, QString()));
     ReadCaptionStyle(Label1, font(), Node);
-    Icon1->IsIcon = MentionsName(Node, QStringLiteral("ICONX"));
     setTextAlignX(ReadAlignment(QStringLiteral("ALIGN"), Node));
     setTextAlignY(TextAlignment::Center);
     setTabOrder(ReadInteger(QStringLiteral("TABINDEX"), Node));
     setCaptionSwitch(shown);
+}
+
+void TCSButton::readIconBox()
+{
+    // Most buttons have no icon. An element that mentions nothing with
+    // "ICON" in it holds none of the four properties and has none to add:
+    // one search of it answers for all four.
+    const bool mentioned = MentionsName(Node, QStringLiteral("ICON"));
+    const auto read = [&](const QString &name) { return mentioned ? ReadCoordinate(name, Node) : 0; };
+    setIconX(read(QStringLiteral("ICONX")));
+    setIconY(read(QStringLiteral("ICONY")));
+    setIconWidth(read(QStringLiteral("ICONWIDTH")));
+    setIconHeight(read(QStringLiteral("ICONHEIGHT")));
+    // Reading ICONX added it if the element mentions it anywhere.
+    Icon1->IsIcon = bool(Node.child("ICONX"));
 }
 
 void TCSButton::WriteToElement()

@@ -130,6 +130,8 @@ private:
     void captionMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position);
     void captionRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void showCaption();
+    // The icon's box, and whether the button has an icon at all.
+    void readIconBox();
 
     bool m_captionSwitch = true;
     bool m_captionsShown = true;

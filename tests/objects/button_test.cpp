@@ -61,6 +61,31 @@ TEST_F(ButtonTest, WithoutIconXTheIconIsNeverWritten)
     EXPECT_FALSE(button->Icon1->hasPicture());
 }
 
+TEST_F(ButtonTest, TheIconIsReadWhereverTheElementMentionsIt)
+{
+    const struct
+    {
+        const char *properties;
+        bool isIcon;
+        QRect box;
+        bool iconXAdded;
+    } cases[] = {
+        {"", false, {}, false},
+        {"<NOTE>ICONS</NOTE>", false, {}, false},
+        {"<ICONWIDTH>16</ICONWIDTH><ICONHEIGHT>12</ICONHEIGHT>", false, {0, 0, 16, 12}, false},
+        {"<ICONY>7</ICONY><!--ICONX-->", true, {0, 7, 0, 0}, true},
+        {"<ICONX>3</ICONX><ICONY>4</ICONY><ICONWIDTH>5</ICONWIDTH><ICONHEIGHT>6</ICONHEIGHT>", true, {3, 4, 5, 6}, false},
+    };
+    for (const auto &c : cases) {
+        TCSButton *button = makeButton(kBox + QString::fromUtf8(c.properties));
+        EXPECT_EQ(button->Icon1->IsIcon, c.isIcon) << c.properties;
+        EXPECT_EQ(QRect(button->iconX(), button->iconY(), button->iconWidth(), button->iconHeight()), c.box)
+            << c.properties;
+        EXPECT_EQ(xmlOf(kPath).contains(QStringLiteral("<ICONX/>")), c.iconXAdded) << c.properties;
+        delete button;
+    }
+}
+
 TEST_F(ButtonTest, TheIconKeepsItsScreenPositionThroughADragOfTheButton)
 {
     TCSButton *button = makeButton(kBox + QStringLiteral("<ICONX>120</ICONX><ICONY>55</ICONY>"
