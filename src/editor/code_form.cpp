@@ -173,7 +173,10 @@ void TCodeForm::createMenus()
 void TCodeForm::showObjectStatus(QWidget *object)
 {
     if (!object) {
-        m_objectStatus->clear();
+        // Even an empty label, cleared, has the window laid out and its
+        // status bar painted again: at every switch of screens.
+        if (!m_objectStatus->text().isEmpty())
+            m_objectStatus->clear();
         return;
     }
     const QRect box(object->mapTo(m_workArea, QPoint(0, 0)), object->size());
