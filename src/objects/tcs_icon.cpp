@@ -74,7 +74,7 @@ void TCSIcon::updateOpacity()
     // whatever lies beneath it, so Qt need not paint that first: for a
     // screen's background, the whole window under it.
     const bool covered = !m_picture.isNull() && !m_picture.hasAlpha()
-                         && QRect(QPoint(), m_picture.size()).contains(rect());
+                         && QRectF(QPointF(), m_picture.deviceIndependentSize()).contains(rect());
     setAttribute(Qt::WA_OpaquePaintEvent, covered);
 }
 

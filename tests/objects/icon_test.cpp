@@ -160,6 +160,8 @@ TEST_F(IconTest, OnlyAnOpaquePictureCoveringTheControlHidesWhatLiesBeneath)
 {
     QPixmap opaque(40, 30);
     opaque.fill(Qt::red);
+    QPixmap halfSize = opaque;
+    halfSize.setDevicePixelRatio(2);
     QPixmap translucent(40, 30);
     translucent.fill(Qt::transparent);
     const struct
@@ -174,6 +176,7 @@ TEST_F(IconTest, OnlyAnOpaquePictureCoveringTheControlHidesWhatLiesBeneath)
         {"opaque, control smaller", opaque, {20, 10}, true},
         {"opaque, control larger", opaque, {41, 30}, false},
         {"transparent", translucent, {40, 30}, false},
+        {"opaque, drawn at half its size", halfSize, {40, 30}, false},
     };
     TCSIcon *picture = makePicture();
     for (const auto &c : cases) {
