@@ -1,3 +1,4 @@
+#include "document/decoded_image.h"
 #include "document/freed_memory.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     KeepFreedMemoryForReuse();
+    ReadPicturesAtTheirPixelSize();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

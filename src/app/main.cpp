@@ -1,5 +1,6 @@
 #include "app/fennick_windows.h"
 #include "app/window_layout_memory.h"
+#include "document/decoded_image.h"
 #include "document/freed_memory.h"
 #include "editor/code_form.h"
 #include "editor/editor_state.h"
@@ -81,6 +82,7 @@ bool offerRecovery(TCodeForm &codeForm)
 int main(int argc, char **argv)
 {
     KeepFreedMemoryForReuse();
+    ReadPicturesAtTheirPixelSize();
     const CommandLine commandLine = parseCommandLine(argc, argv);
     if (commandLine.exitCode >= 0)
         return commandLine.exitCode;

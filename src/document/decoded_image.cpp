@@ -92,3 +92,8 @@ QuietImageMessages::~QuietImageMessages()
 {
     --quietCount;
 }
+
+void ReadPicturesAtTheirPixelSize()
+{
+    qputenv("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING", "1");
+}

@@ -29,3 +29,10 @@ public:
     QuietImageMessages(const QuietImageMessages &) = delete;
     QuietImageMessages &operator=(const QuietImageMessages &) = delete;
 };
+
+// Makes every picture this process reads keep its size in pixels. Qt gives a
+// picture whose file name ends in "@2x" (up to "@9x") that many device pixels
+// per pixel and draws it smaller; a skin's pictures are shown on the device
+// pixel for pixel, whatever their names. Call it first thing in main(),
+// before any picture is read.
+void ReadPicturesAtTheirPixelSize();

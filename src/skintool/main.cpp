@@ -1,3 +1,4 @@
+#include "document/decoded_image.h"
 #include "document/freed_memory.h"
 #include "skintool/skin_tool.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char **argv)
 {
     KeepFreedMemoryForReuse();
+    ReadPicturesAtTheirPixelSize();
     // A command-line tool: it must run where there is no display at all.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

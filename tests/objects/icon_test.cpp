@@ -138,6 +138,19 @@ TEST_F(IconTest, AFileThatCannotBeDecodedIsReportedAndTheOldPictureStays)
     EXPECT_EQ(picture->picture().size(), QSize(12, 9));
 }
 
+TEST_F(IconTest, APictureNamedForADenseScreenIsStillShownPixelForPixel)
+{
+    QTemporaryDir folder;
+    QPixmap blue(12, 9);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(folder.filePath("Logo@2x.png")));
+    auto *picture = new TCSIcon(area);
+    picture->setAutoSize(true);
+    ASSERT_TRUE(picture->loadPicture(folder.filePath("Logo@2x.png"), nullptr));
+    EXPECT_EQ(picture->picture().deviceIndependentSize(), QSizeF(12, 9));
+    EXPECT_EQ(picture->size(), QSize(12, 9));
+}
+
 TEST_F(IconTest, AnAutoSizingPictureKeepsItsPicturesSizeButAnEmptyOneTakesAnySize)
 {
     auto *picture = new TCSIcon(area);

@@ -1,3 +1,5 @@
+#include "document/decoded_image.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 // tests run without a display.
 int main(int argc, char **argv)
 {
+    ReadPicturesAtTheirPixelSize();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
