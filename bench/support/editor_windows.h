@@ -60,7 +60,10 @@ public:
 // when that paint was over: at the end of the update of the widget's window
 // that painted it, since from then the window shows it, whatever other
 // windows paint after it in the same pass; or, for a paint that came another
-// way, when the loop comes back to the quit posted after it.
+// way, when the loop comes back to the quit posted after it. A paint of one
+// of the widget's children counts as the widget's: Qt paints nothing of a
+// widget that opaque children cover whole, as a screen's background covers
+// a work area of its size.
 class PaintWaiter : public QObject
 {
 public:
@@ -68,14 +71,9 @@ public:
         : m_widget(widget)
         , m_window(*widget.window())
     {
-        m_widget.installEventFilter(this);
-        m_window.installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
-    ~PaintWaiter() override
-    {
-        m_widget.removeEventFilter(this);
-        m_window.removeEventFilter(this);
-    }
+    ~PaintWaiter() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     // Nanoseconds on `clock` when the paint was over.
     qint64 wait(const QElapsedTimer &clock)
@@ -88,7 +86,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == &m_widget && event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint && isWatched(watched)) {
             m_painted = true;
             if (!m_updatingWindow)
                 QCoreApplication::postEvent(this, new QEvent(kQuit), Qt::HighEventPriority);
@@ -113,6 +111,12 @@ protected:
     }
 
 private:
+    bool isWatched(QObject *object) const
+    {
+        auto *widget = qobject_cast<QWidget *>(object);
+        return widget && (widget == &m_widget || m_widget.isAncestorOf(widget));
+    }
+
     void finish()
     {
         if (m_paintedAt >= 0)
