@@ -512,7 +512,13 @@ void TCodeForm::ReloadScreen()
     m_session.state.currentObject = nullptr;
     const bool screen = entry->key.startsWith(QLatin1String("Screen_"));
     const QStringList catalogueList = pathsOf(screen ? m_session.catalogue.screens() : m_session.catalogue.dialogs());
-    const bool built = buildShownScreen(*entry, [&](ScreenLoader &loader) { loader.LoadScreen(entry->path, catalogueList); });
+    const bool home = entry->key == QLatin1String("Screen_0");
+    const bool built = buildShownScreen(*entry, [&](ScreenLoader &loader) {
+        loader.LoadScreen(entry->path, catalogueList);
+        // Built with the screen, while its background is still being decoded.
+        if (home)
+            loadMainMenu(loader);
+    });
     if (!built)
         return;
     try {
@@ -521,11 +527,6 @@ void TCodeForm::ReloadScreen()
         tools.showScreenSizes();
         if (ScreenCatalogue::sizeCheckedOn(entry->key))
             CheckImageSize();
-        if (entry->key == QLatin1String("Screen_0")) {
-            const RecordingPause loading(m_session.TempXML);
-            ScreenLoader loader(m_session, *m_workArea, loaderHandlers());
-            loadMainMenu(loader);
-        }
     } catch (const SkinError &e) {
         reportError(e.message());
     }
