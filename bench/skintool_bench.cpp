@@ -1,6 +1,7 @@
 #include "paired_timer.h"
 #include "support/scaled_skin.h"
 
+#include "document/element_path.h"
 #include "skintool/headless_editor.h"
 #include "skintool/skin_checker.h"
 #include "skintool/skin_input.h"
@@ -50,10 +51,11 @@ void CheckSampleSkin(benchmark::State &state)
 BENCHMARK(CheckSampleSkin)->Unit(benchmark::kMillisecond);
 
 // The sample with every object list repeated `multiplier` times, opened once.
-const SkinInput &ScaledSkin(int multiplier)
+// A benchmark that changes the skin has a copy of its own.
+SkinInput &ScaledSkin(int multiplier, bool changed)
 {
-    static std::map<int, std::unique_ptr<SkinInput>> skins;
-    auto &skin = skins[multiplier];
+    static std::map<std::pair<int, bool>, std::unique_ptr<SkinInput>> skins;
+    auto &skin = skins[{multiplier, changed}];
     if (!skin) {
         skin = std::make_unique<SkinInput>();
         QString error;
@@ -69,10 +71,10 @@ const SkinInput &ScaledSkin(int multiplier)
 // same on a tenth of that. Ratio: 10 when the cost grows linearly, at most
 // 12 for a cost that is.
 template <typename Command>
-void AgainstATenth(benchmark::State &state, Command command)
+void AgainstATenth(benchmark::State &state, Command command, bool changesTheSkin = false)
 {
-    const SkinInput &scaled = ScaledSkin(int(state.range(0)));
-    const SkinInput &tenth = ScaledSkin(int(state.range(0)) / 10);
+    SkinInput &scaled = ScaledSkin(int(state.range(0)), changesTheSkin);
+    SkinInput &tenth = ScaledSkin(int(state.range(0)) / 10, changesTheSkin);
     PairedTimer::Run(state, [&] { command(scaled); }, [&] { command(tenth); }, PairedTimer::Clock::ThreadCpu);
 }
 
@@ -97,7 +99,40 @@ void ListWholeSkin(benchmark::State &state)
     });
 }
 
+// fennick-skin render --all: every screen and dialog built, drawn and
+// written as PNG, the skin read from its file as the command reads it.
+void RenderWholeSkin(benchmark::State &state)
+{
+    QTemporaryDir output;
+    QString ignored;
+    QTextStream out(&ignored);
+    QTextStream err(&ignored);
+    ToolOutput io{out, err};
+    AgainstATenth(state, [&](const SkinInput &skin) {
+        if (SkinTool().run({SkinTool::programName(), "render", skin.file(), "--all", output.path()}, io) != 0)
+            std::abort();
+    });
+}
+
+// fennick-skin set-all FONTCOLOR over the whole skin, then the bytes its save
+// writes. The colour changes from one run of a skin to the next, so that
+// every run changes every element.
+void SetAllWholeSkin(benchmark::State &state)
+{
+    std::map<const SkinInput *, int> runs;
+    AgainstATenth(
+        state,
+        [&](SkinInput &skin) {
+            const QString colour = runs[&skin]++ % 2 ? QStringLiteral("#FF0000") : QStringLiteral("#00FF00");
+            SetAllElementsText(skin.document().root(), colour, QStringLiteral("FONTCOLOR"));
+            benchmark::DoNotOptimize(skin.document().toBytes());
+        },
+        true);
+}
+
 BENCHMARK(CheckWholeSkin)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ListWholeSkin)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderWholeSkin)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SetAllWholeSkin)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
