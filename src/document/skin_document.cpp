@@ -255,15 +255,38 @@ QByteArray SkinDocument::toText() const
     // their way up, so that writing their changed ancestor copies its
     // unchanged parts.
     const pugi::xml_node root = m_dom.document_element();
-    // Sized for every change at once: filled in the order of m_changes, which
-    // places nodes by the same hash, a table that had to grow would meet
-    // ever longer runs of taken slots.
+    // Each change with its span, null when the file does not have the node.
+    // The table of changes lists them in the order of their hash, which is
+    // also the order of the table of spans, so finding them all reads that
+    // table from one end to the other. They are then visited in the order
+    // the load listed the spans, which for a parsed skin is the order of the
+    // nodes in memory too: in the order of the hash, every change of a large
+    // skin fetched its node, its parents and its span from far away.
+    struct Change
+    {
+        const SourceSpans::Span *span;
+        const void *key;
+    };
+    std::vector<Change> changes;
+    changes.reserve(m_changes.size());
+    m_changes.forEach([&](const void *key, int) { changes.push_back({m_spans.find(nodeOf(key)), key}); });
+    std::sort(changes.begin(), changes.end(),
+              [](const Change &left, const Change &right) { return std::less<>()(left.span, right.span); });
+
+    // Sized for every change at once, so that it grows only for the
+    // parents of changes further down.
     NodeTable<bool> touched;
     touched.clear(m_changes.size());
-    std::vector<std::pair<const SourceSpans::Span *, pugi::xml_node>> rewritten;
+    struct Rewritten
+    {
+        qsizetype begin;
+        const SourceSpans::Span *span;
+        pugi::xml_node node;
+    };
+    std::vector<Rewritten> rewritten;
     bool allPlaced = true;
-    m_changes.forEach([&](const void *key, int) {
-        const pugi::xml_node changed = nodeOf(key);
+    for (const Change &change : changes) {
+        const pugi::xml_node changed = nodeOf(change.key);
         pugi::xml_node top = changed;
         bool belowChange = false;
         for (pugi::xml_node up = changed.parent(); up && up.type() != pugi::node_document; up = up.parent()) {
@@ -273,26 +296,27 @@ QByteArray SkinDocument::toText() const
         if (changed.type() == pugi::node_document)
             allPlaced = false;
         if (top != root) // held for undo, outside the skin
-            return;
-        if (belowChange)
-            return markWayUp(changed, touched);
+            continue;
+        if (belowChange) {
+            markWayUp(changed, touched);
+            continue;
+        }
         touched[changed.internal_object()] = true;
-        const SourceSpans::Span *span = m_spans.find(changed);
-        if (span)
-            rewritten.emplace_back(span, changed);
-        allPlaced = allPlaced && span;
-    });
+        if (change.span)
+            rewritten.push_back({change.span->begin, change.span, changed});
+        allPlaced = allPlaced && change.span;
+    }
 
     if (!allPlaced)
         return toTextFromRoot();
     QByteArray out;
     out.reserve(m_text.size() + 256);
     std::sort(rewritten.begin(), rewritten.end(),
-              [](const auto &left, const auto &right) { return left.first->begin < right.first->begin; });
+              [](const Rewritten &left, const Rewritten &right) { return left.begin < right.begin; });
     qsizetype copiedTo = 0;
-    for (const auto &[span, node] : rewritten) {
-        out.append(m_text.constData() + copiedTo, span->begin - copiedTo);
-        writeNode(node, touched, out);
+    for (const auto &[begin, span, node] : rewritten) {
+        out.append(m_text.constData() + copiedTo, begin - copiedTo);
+        writeNode(node, span, touched, out);
         copiedTo = span->end;
     }
     out.append(m_text.constData() + copiedTo, m_text.size() - copiedTo);
@@ -309,15 +333,14 @@ QByteArray SkinDocument::toTextFromRoot() const
     QByteArray out;
     out.reserve(m_text.size() + 256);
     out.append(m_text.constData(), m_spans.rootBegin());
-    writeNode(m_dom.document_element(), touched, out);
+    writeNode(m_dom.document_element(), m_spans.find(m_dom.document_element()), touched, out);
     out.append(m_text.constData() + m_spans.rootEnd(), m_text.size() - m_spans.rootEnd());
     return out;
 }
 
-void SkinDocument::writeNode(pugi::xml_node node, const NodeTable<bool> &touched,
+void SkinDocument::writeNode(pugi::xml_node node, const SourceSpans::Span *span, const NodeTable<bool> &touched,
                              QByteArray &out) const
 {
-    const SourceSpans::Span *span = m_spans.find(node);
     const auto source = [&](qsizetype begin, qsizetype end) { out.append(m_text.constData() + begin, end - begin); };
     const bool changed = touched.find(node.internal_object());
     if (!span || (changed && node.type() != pugi::node_element)) {
@@ -347,7 +370,7 @@ void SkinDocument::writeNode(pugi::xml_node node, const NodeTable<bool> &touched
     } else
         source(span->begin, span->startTagEnd);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-        writeNode(child, touched, out);
+        writeNode(child, m_spans.find(child), touched, out);
     if (span->selfClosing())
         out += QByteArray("</") + node.name() + '>';
     else

@@ -94,7 +94,9 @@ private:
     void reset();
     QByteArray toText() const;
     QByteArray toTextFromRoot() const;
-    void writeNode(pugi::xml_node node, const NodeTable<bool> &touched, QByteArray &out) const;
+    // `span` is where the file has `node`, null when the file does not have it.
+    void writeNode(pugi::xml_node node, const SourceSpans::Span *span, const NodeTable<bool> &touched,
+                   QByteArray &out) const;
 
     // The three changes every edit is made of.
     void setValue(pugi::xml_node text, const QByteArray &value);
