@@ -180,6 +180,8 @@ void EditorSwitch(benchmark::State &state)
 BENCHMARK(Switch)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchLargeBackgrounds)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SwitchPerObject)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A round takes a fifth of a second and the wall clock wanders on a shared
+// machine: a median of a few rounds would say more about the machine.
+BENCHMARK(EditorSwitch)->MinTime(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -59,7 +59,7 @@ for bench in benches:
             continue
         name, *arguments = run["run_name"].split("/")
         # How a benchmark was run says nothing about what it measures.
-        case = "/".join(a for a in arguments if a != "manual_time" and not a.startswith("iterations:"))
+        case = "/".join(a for a in arguments if a != "manual_time" and not a.startswith(("iterations:", "min_time:")))
         milliseconds = run["real_time"] / {"ns": 1e6, "us": 1e3, "ms": 1, "s": 1e-3}[run["time_unit"]]
         time = f"{milliseconds:.3g} ms" if milliseconds < 1000 else f"{milliseconds:.0f} ms"
         print(f'| {bench}: {name} | {case or "-"} | {time} | {run["ratio"]:.2f} |')
