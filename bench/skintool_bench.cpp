@@ -19,17 +19,31 @@ namespace {
 
 const QString kSample = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample");
 
-// fennick-skin render --all on the sample skin: every screen and dialog built,
-// drawn and written as PNG. Meant to take seconds, not minutes.
+// fennick-skin render --all: every screen and dialog built, drawn and
+// written as PNG into a folder of its own, the skin read from its file as
+// the command reads it. Its messages are dropped.
+class RenderAll
+{
+public:
+    bool operator()(const QString &skin)
+    {
+        return SkinTool().run({SkinTool::programName(), "render", skin, "--all", m_output.path()}, m_io) == 0;
+    }
+
+private:
+    QTemporaryDir m_output;
+    QString m_ignored;
+    QTextStream m_out{&m_ignored};
+    QTextStream m_err{&m_ignored};
+    ToolOutput m_io{m_out, m_err};
+};
+
+// render --all on the sample skin. Meant to take seconds, not minutes.
 void RenderWholeSampleSkin(benchmark::State &state)
 {
-    QTemporaryDir output;
-    QString ignored;
-    QTextStream out(&ignored);
-    QTextStream err(&ignored);
-    ToolOutput io{out, err};
+    RenderAll render;
     for (auto _ : state)
-        if (SkinTool().run({SkinTool::programName(), "render", kSample, "--all", output.path()}, io) != 0) {
+        if (!render(kSample)) {
             state.SkipWithError("render failed (is the sample skin there?)");
             return;
         }
@@ -99,18 +113,15 @@ void ListWholeSkin(benchmark::State &state)
     });
 }
 
-// fennick-skin render --all: every screen and dialog built, drawn and
-// written as PNG, the skin read from its file as the command reads it.
+// render --all of the whole skin.
 void RenderWholeSkin(benchmark::State &state)
 {
-    QTemporaryDir output;
-    QString ignored;
-    QTextStream out(&ignored);
-    QTextStream err(&ignored);
-    ToolOutput io{out, err};
+    RenderAll render;
     AgainstATenth(state, [&](const SkinInput &skin) {
-        if (SkinTool().run({SkinTool::programName(), "render", skin.file(), "--all", output.path()}, io) != 0)
+        if (!render(skin.file())) {
+            std::fprintf(stderr, "render --all failed on %s\n", qPrintable(skin.file()));
             std::abort();
+        }
     });
 }
 
