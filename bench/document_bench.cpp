@@ -23,6 +23,7 @@ void LoadSampleSkin(benchmark::State &state)
             state.SkipWithError("sample skin missing");
             return;
         }
+        doc.finishLoad();
         benchmark::DoNotOptimize(doc.root());
     }
 }

@@ -50,7 +50,10 @@ void LoadAgainstParsing(benchmark::State &state)
     pugi::xml_document plain;
     PairedTimer timer(state);
     for (auto _ : state) {
-        timer.operation([&] { benchmark::DoNotOptimize(document.load(file, nullptr)); });
+        timer.operation([&] {
+            benchmark::DoNotOptimize(document.load(file, nullptr));
+            document.finishLoad();
+        });
         timer.floor([&] {
             const QByteArray bytes = readSkin(file);
             benchmark::DoNotOptimize(plain.load_buffer(bytes.constData(), size_t(bytes.size()),

@@ -1,8 +1,10 @@
 // Opening a skin in the editor until its first screen has been painted,
 // against the least an open can cost: reading and parsing skin.xml and
-// decoding the pictures that screen shows. The thumbnails of the browser are
-// decoded in the background and are no part of either figure, as long as
-// they keep out of the way of the first screen.
+// decoding the pictures that screen shows. The parse is the document's whole
+// load, with the list of where each node stands in the file, which the
+// editor leaves to another thread while it builds the screen. The thumbnails
+// of the browser are decoded in the background and are no part of either
+// figure, as long as they keep out of the way of the first screen.
 
 #include "app/fennick_windows.h"
 #include "document/decoded_image.h"
@@ -67,6 +69,7 @@ qint64 timeReadParseAndDecode(const QString &skinFile, const QStringList &pictur
     SkinDocument document;
     if (!document.load(skinFile, nullptr))
         return -1;
+    document.finishLoad();
     for (const QString &file : pictureFiles)
         benchmark::DoNotOptimize(DecodedImage::read(file).image.constBits());
     return clock.nsecsElapsed();

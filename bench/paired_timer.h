@@ -18,8 +18,10 @@ class PairedTimer
 public:
     // Wall time for work that waits (on the disk, another process, other
     // threads); this thread's CPU time for work that only computes, which
-    // other programs on the machine then do not tilt.
-    enum class Clock { Wall, ThreadCpu };
+    // other programs on the machine then do not tilt; the CPU time of all
+    // the process's threads for work that computes on more than one (a load
+    // lists its spans on a thread of its own).
+    enum class Clock { Wall, ThreadCpu, ProcessCpu };
 
     explicit PairedTimer(benchmark::State &state, Clock clock = Clock::Wall)
         : m_state(state)
@@ -76,7 +78,7 @@ public:
         if (clock == Clock::Wall)
             return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        clock_gettime(clock == Clock::ThreadCpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_PROCESS_CPUTIME_ID, &now);
         return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     }
 

@@ -43,7 +43,7 @@ template <typename Command>
 void AgainstSmallSection(benchmark::State &state, Command command)
 {
     PairedTimer::Run(
-        state, [&] { command(int(state.range(0))); }, [&] { command(kSmallSection); }, PairedTimer::Clock::ThreadCpu);
+        state, [&] { command(int(state.range(0))); }, [&] { command(kSmallSection); }, PairedTimer::Clock::ProcessCpu);
 }
 
 // The wide skin at both sizes, each loaded into a document kept from one
@@ -63,6 +63,7 @@ public:
         const bool isSmall = buttons == kSmallSection;
         SkinDocument &document = isSmall ? m_smallDocument : m_largeDocument;
         benchmark::DoNotOptimize(document.loadFromText(isSmall ? m_small : m_large, nullptr));
+        document.finishLoad();
         return document;
     }
 

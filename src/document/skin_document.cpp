@@ -14,6 +14,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -162,6 +163,7 @@ SkinDocument::SkinDocument()
 
 SkinDocument::~SkinDocument()
 {
+    dropListing();
     Registry &documents = registry();
     const std::lock_guard lock(documents.mutex);
     documents.alive.erase(this);
@@ -223,17 +225,45 @@ bool SkinDocument::parse(QByteArray utf8, const SkinEncoding &encoding, const QS
     if (!result)
         return fail(result.offset, QString::fromUtf8(result.description()));
     SourceSpans::Problem problem;
-    if (!m_nextSpans.compute(utf8, parsed, &problem))
+    const std::optional<SourceSpans::RootExtent> root = SourceSpans::check(utf8, parsed, &problem);
+    if (!root)
         return fail(problem.offset, problem.reason);
 
     // The spans are keyed by node, and a move keeps the nodes where they are.
+    // They are listed in the memory the last load's took.
     reset();
     m_dom = std::move(parsed);
-    std::swap(m_spans, m_nextSpans);
     m_encoding = encoding;
     m_indent = detectIndent(utf8);
     m_text = std::move(utf8);
+    startListing(*root);
     return true;
+}
+
+void SkinDocument::startListing(SourceSpans::RootExtent root)
+{
+    m_stopListing = false;
+    const auto listAll = [this, root] { m_spans.list(m_text, m_dom, root, m_stopListing); };
+    // Listing is most of a load's work: with a second core it runs beside
+    // whatever reads the document first.
+    if (std::thread::hardware_concurrency() > 1)
+        m_listing = std::async(std::launch::async, listAll);
+    else
+        listAll();
+}
+
+void SkinDocument::finishLoad() const
+{
+    if (m_listing.valid())
+        m_listing.get();
+}
+
+void SkinDocument::dropListing()
+{
+    m_stopListing = true;
+    if (m_listing.valid())
+        m_listing.wait();
+    m_listing = {};
 }
 
 QByteArray SkinDocument::toText() const
@@ -247,6 +277,7 @@ QByteArray SkinDocument::toText() const
     // Without a change the file is written as it was: the text itself, shared.
     if (m_changes.empty())
         return m_text;
+    finishLoad();
     // A changed node with no changed ancestor stands where the file has it,
     // since only a node's own change (a child put in or taken out) moves its
     // children: such nodes are written afresh in the order of the file and
@@ -414,6 +445,7 @@ void SkinDocument::copyFrom(const SkinDocument &other)
 {
     if (&other == this)
         return;
+    other.finishLoad();
     reset();
     // The copy keeps the other's file and what differs from it, so it writes
     // the same bytes. Nodes held for undo stay behind (they are the elements
@@ -445,6 +477,7 @@ void SkinDocument::clear()
 
 void SkinDocument::reset()
 {
+    dropListing();
     m_dom.reset();
     m_spans.clear();
     m_changes.clear();
@@ -551,6 +584,7 @@ void SkinDocument::place(DocumentEdit &edit)
 
 void SkinDocument::revert(DocumentEdit &edit)
 {
+    finishLoad();
     switch (edit.kind) {
     case DocumentEdit::Kind::Value:
         edit.node.set_value(edit.before.c_str());
@@ -568,6 +602,7 @@ void SkinDocument::revert(DocumentEdit &edit)
 
 void SkinDocument::replay(DocumentEdit &edit)
 {
+    finishLoad();
     switch (edit.kind) {
     case DocumentEdit::Kind::Value:
         edit.node.set_value(edit.after.c_str());
@@ -585,6 +620,7 @@ void SkinDocument::replay(DocumentEdit &edit)
 
 void SkinDocument::discardHeld(pugi::xml_node holder)
 {
+    finishLoad();
     forget(holder);
     m_dom.remove_child(holder);
 }
@@ -636,6 +672,8 @@ void SetElementText(pugi::xml_node element, const QString &text)
         return;
 
     SkinDocument *owner = SkinDocument::owning(element);
+    if (owner)
+        owner->finishLoad();
     // The text node stays, even when emptied: an element emptied this way is
     // still the text element it was, so a later global change reaches it.
     if (textOnly) {
@@ -670,6 +708,8 @@ void RequireNestingRoom(pugi::xml_node parent, int levels, const QString &what)
 pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
 {
     SkinDocument *owner = SkinDocument::owning(parent);
+    if (owner)
+        owner->finishLoad();
     if (!IsLegalElementName(name))
         throw SkinError(QStringLiteral("\"%1\" is not a legal element name").arg(name));
     // The element and the text it will hold.
@@ -714,6 +754,8 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
 pugi::xml_node ReplaceElement(pugi::xml_node old, pugi::xml_node replacement)
 {
     SkinDocument *owner = SkinDocument::owning(old);
+    if (owner)
+        owner->finishLoad();
     pugi::xml_node parent = old.parent();
     RequireNestingRoom(parent, 1 + SourceSpans::heightOf(replacement),
                        QStringLiteral("The section %1").arg(QString::fromUtf8(replacement.name())));

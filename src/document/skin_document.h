@@ -6,7 +6,9 @@
 #include "source_spans.h"
 
 #include <QString>
+#include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -41,6 +43,11 @@ public:
     // Parses the bytes of a file; `sourceName` names it in messages.
     bool loadFromText(const QByteArray &bytes, QString *error,
                       const QString &sourceName = QStringLiteral("<text>"));
+    // A load returns once the skin is parsed and checked, and lists where
+    // each node stands in the file on another thread: the document can be
+    // read meanwhile (the editor builds the first screen), and the first
+    // change, save or copy waits for the list. This waits for it now.
+    void finishLoad() const;
     // Writes atomically; on failure the file on disk is untouched. A folder
     // that takes no new files does not stop a save over a writable file.
     // `written`, when given, receives the bytes of a save that succeeded.
@@ -63,7 +70,11 @@ public:
 
     // For building a document from nothing (the sample generator); such a
     // document is written indented, since it has no file to keep.
-    pugi::xml_document &dom() { return m_dom; }
+    pugi::xml_document &dom()
+    {
+        finishLoad();
+        return m_dom;
+    }
     const pugi::xml_document &dom() const { return m_dom; }
 
     // The SkinDocument whose DOM holds `node`; null for other DOMs.
@@ -91,6 +102,9 @@ private:
     friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
 
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
+    void startListing(SourceSpans::RootExtent root);
+    // Stops listing the spans of a content that is about to go.
+    void dropListing();
     void reset();
     QByteArray toText() const;
     QByteArray toTextFromRoot() const;
@@ -116,9 +130,8 @@ private:
     QByteArray m_text; // the UTF-8 text the DOM was parsed from; empty when built from nothing
     SkinEncoding m_encoding;
     SourceSpans m_spans;
-    // The spans of the load before last: the next load computes its spans
-    // here, in memory already taken, and keeps these if it fails.
-    SourceSpans m_nextSpans;
+    mutable std::future<void> m_listing;
+    std::atomic<bool> m_stopListing{false};
     // Elements and text nodes that differ from the file, with the number
     // of changes that made them differ: undoing the last one makes an element
     // clean again, and a save then copies its bytes from the file.

@@ -97,7 +97,7 @@ bool SkinTemplate::parse(const QByteArray &bytes, const QString &fileName, QStri
         return fail(QStringLiteral("line %1: %2").arg(lineOf(result.offset)).arg(QString::fromUtf8(result.description())));
     // The parser lets a second element or stray text beside the section through.
     SourceSpans::Problem problem;
-    if (!SourceSpans().compute(xmlBytes, section, &problem))
+    if (!SourceSpans::check(xmlBytes, section, &problem))
         return fail(QStringLiteral("line %1: %2").arg(lineOf(problem.offset)).arg(problem.reason));
     // Character references can name control characters that no skin may hold.
     for (pugi::xml_node node = section.document_element(); node; node = nextInDocument(node, section)) {

@@ -109,57 +109,83 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
 
 } // namespace
 
-bool SourceSpans::compute(const QByteArray &text, const pugi::xml_document &document, Problem *problem)
+std::optional<SourceSpans::RootExtent> SourceSpans::check(const QByteArray &text, const pugi::xml_document &document,
+                                                          Problem *problem)
 {
     const pugi::xml_node root = document.document_element();
 
-    // One walk in document order. It enters the nodes in that order, so the
-    // first node nested too deep is the one reported, and takes each span as
-    // it leaves the node: an element's last child is the node left just
-    // before it, and its end tag follows that child's end.
-    m_listed.clear();
-    m_indexed = false;
-    int depth = 0;
-    const auto enter = [&](pugi::xml_node node) {
-        while (depth <= kMaxDepth && node.first_child()) {
-            node = node.first_child();
-            ++depth;
-        }
-        return node;
-    };
-    qsizetype previousEnd = 0;
-    for (pugi::xml_node node = enter(root);;) {
-        if (depth > kMaxDepth) {
-            *problem = {qsizetype(node.offset_debug()),
-                        QStringLiteral("elements are nested more than %1 levels deep").arg(kMaxDepth)};
+    // One walk in document order, so the first node nested too deep is the
+    // one reported. The parser's own walk reads its nodes directly.
+    struct NestingCheck : pugi::xml_tree_walker
+    {
+        pugi::xml_node tooDeep;
+        bool for_each(pugi::xml_node &node) override
+        {
+            if (depth() < kMaxDepth)
+                return true;
+            tooDeep = node;
             return false;
         }
-        const Span span = spanOf(text, node, previousEnd);
-        m_listed.emplace_back(node.internal_object(), span);
-        previousEnd = span.end;
-        if (node == root)
-            break;
-        if (const pugi::xml_node next = node.next_sibling())
-            node = enter(next);
-        else {
-            node = node.parent();
-            --depth;
-        }
+    } nesting;
+    pugi::xml_node top = root;
+    top.traverse(nesting);
+    if (nesting.tooDeep) {
+        *problem = {qsizetype(nesting.tooDeep.offset_debug()),
+                    QStringLiteral("elements are nested more than %1 levels deep").arg(kMaxDepth)};
+        return std::nullopt;
     }
 
-    m_rootBegin = m_listed.back().second.begin;
-    m_rootEnd = previousEnd;
-    if (const qsizetype stray = strayContent(text, 0, m_rootBegin, true); stray >= 0) {
+    // The root element ends after its last child, which ends after its own
+    // last child: the spans along that edge of the tree are enough.
+    std::vector<pugi::xml_node> lastEdge{root};
+    while (const pugi::xml_node child = lastEdge.back().last_child())
+        lastEdge.push_back(child);
+    Span span;
+    for (auto node = lastEdge.rbegin(); node != lastEdge.rend(); ++node)
+        span = spanOf(text, *node, span.end);
+
+    if (const qsizetype stray = strayContent(text, 0, span.begin, true); stray >= 0) {
         *problem = {stray, QStringLiteral("text before the root element")};
-        return false;
+        return std::nullopt;
     }
-    if (const qsizetype stray = strayContent(text, m_rootEnd, text.size(), false); stray >= 0) {
+    if (const qsizetype stray = strayContent(text, span.end, text.size(), false); stray >= 0) {
         const bool element = stray + 1 < text.size() && text[stray] == '<';
         *problem = {stray, element ? QStringLiteral("a second element beside the root element")
                                    : QStringLiteral("text after the root element")};
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return RootExtent{span.begin, span.end};
+}
+
+void SourceSpans::list(const QByteArray &text, const pugi::xml_document &document, RootExtent extent,
+                       const std::atomic<bool> &stop)
+{
+    m_rootBegin = extent.begin;
+    m_rootEnd = extent.end;
+    m_listed.clear();
+    m_indexed = false;
+    // One walk in document order that takes each span as it leaves the node:
+    // an element's last child is the node left just before it, and its end
+    // tag follows that child's end.
+    const auto enter = [](pugi::xml_node node) {
+        while (node.first_child())
+            node = node.first_child();
+        return node;
+    };
+    constexpr std::size_t kNodesBetweenStopChecks = 4096;
+    const pugi::xml_node root = document.document_element();
+    qsizetype previousEnd = 0;
+    for (pugi::xml_node node = enter(root);;) {
+        const Span span = spanOf(text, node, previousEnd);
+        m_listed.emplace_back(node.internal_object(), span);
+        previousEnd = span.end;
+        if (node == root || (m_listed.size() % kNodesBetweenStopChecks == 0 && stop.load(std::memory_order_relaxed)))
+            return;
+        if (const pugi::xml_node next = node.next_sibling())
+            node = enter(next);
+        else
+            node = node.parent();
+    }
 }
 
 int SourceSpans::depthOf(pugi::xml_node node)

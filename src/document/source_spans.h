@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <utility>
 #include <vector>
@@ -41,11 +43,23 @@ public:
     // How many levels the deepest node below `node` stands under it.
     static int heightOf(pugi::xml_node node);
 
-    // Records the spans of every node of `document`, which was parsed from
-    // `text`. Fails on what the parser lets through but a skin must not hold:
-    // text or a second element beside the root element, or nesting deeper
-    // than kMaxDepth.
-    bool compute(const QByteArray &text, const pugi::xml_document &document, Problem *problem);
+    struct RootExtent
+    {
+        qsizetype begin = 0;
+        qsizetype end = 0;
+    };
+
+    // Checks `document`, which was parsed from `text`, for what the parser
+    // lets through but a skin must not hold: text or a second element beside
+    // the root element, or nesting deeper than kMaxDepth. Returns where the
+    // root element stands.
+    static std::optional<RootExtent> check(const QByteArray &text, const pugi::xml_document &document,
+                                           Problem *problem);
+    // Records the spans of every node of a document that passed check().
+    // Being the larger part of a load, it may run on another thread while
+    // the document is read, not changed; it gives up early once `stop` is set.
+    void list(const QByteArray &text, const pugi::xml_document &document, RootExtent extent,
+              const std::atomic<bool> &stop);
 
     // The first lookup builds the table, so it must not run on two threads
     // at once.

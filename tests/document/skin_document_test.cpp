@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include "qt_printers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,4 +94,70 @@ TEST(SkinDocument, EmptinessAndCopies)
     EXPECT_EQ(SerializedXml(b.root()), "<SKIN><A>1</A></SKIN>");
     a.clear();
     EXPECT_TRUE(a.isEmpty());
+}
+
+// A load lists where each node stands on a thread of its own; whatever comes
+// at once after it (an edit, a copy, another load, a load that fails) must
+// find a complete list or none at all. The skin is large enough for the list
+// to be still under way.
+TEST(SkinDocument, WhatFollowsALoadAtOnceWritesTheSameBytes)
+{
+    QByteArray text = "<?xml version=\"1.0\"?>\r\n<SKIN>\r\n\t<LIST>\r\n";
+    constexpr int kItems = 40000;
+    for (int i = 1; i <= kItems; ++i)
+        text += "\t\t<I" + QByteArray::number(i) + "><X>" + QByteArray::number(i) + "</X></I" + QByteArray::number(i)
+                + ">\r\n";
+    text += "\t</LIST>\r\n</SKIN>\r\n";
+    const QByteArray last = "<I" + QByteArray::number(kItems) + "><X>" + QByteArray::number(kItems) + "</X>";
+    QByteArray edited = text;
+    edited.replace(last, "<I" + QByteArray::number(kItems) + "><X>edited</X>");
+    const auto editLast = [](SkinDocument &document) {
+        WriteChildText(FindElement(document, "LIST_I" + QString::number(kItems)), "X", "edited");
+    };
+
+    const struct
+    {
+        const char *what;
+        std::function<QByteArray(SkinDocument &)> after;
+        QByteArray expected;
+    } cases[] = {
+        {"an edit", [&](SkinDocument &document) { editLast(document); return document.toBytes(); }, edited},
+        {"a copy, then an edit of the copy",
+         [&](SkinDocument &document) {
+             SkinDocument copy;
+             copy.copyFrom(document);
+             editLast(copy);
+             return copy.toBytes();
+         },
+         edited},
+        {"another load",
+         [&](SkinDocument &document) {
+             EXPECT_TRUE(document.loadFromText(text, nullptr));
+             editLast(document);
+             return document.toBytes();
+         },
+         edited},
+        {"a load that fails",
+         [&](SkinDocument &document) {
+             EXPECT_FALSE(document.loadFromText("<SKIN><LIST></SKIN>", nullptr));
+             editLast(document);
+             return document.toBytes();
+         },
+         edited},
+        {"an edit undone",
+         [&](SkinDocument &document) {
+             document.setRecording(true);
+             editLast(document);
+             document.takeStep()->undo();
+             return document.toBytes();
+         },
+         text},
+    };
+    for (const auto &test : cases) {
+        SkinDocument document;
+        ASSERT_TRUE(document.loadFromText(text, nullptr));
+        EXPECT_EQ(test.after(document), test.expected) << test.what;
+    }
+    // Nothing follows: the list is dropped with the document.
+    SkinDocument().loadFromText(text, nullptr);
 }
