@@ -1,20 +1,38 @@
 #pragma once
 
+#include "skin_document.h"
+
 #include <QByteArray>
-#include <utility>
 
 // The skin as last loaded from or saved to disk. All the editor asks of it
-// is whether the working copy still writes the same bytes, so it keeps those
-// bytes rather than a second tree: taking them after an open shares the text
-// the working copy was parsed from, where copying the tree of a large skin
-// cost as much as parsing it.
+// is whether the working copy still writes the same file, so it keeps the
+// text the working copy wrote then and its encoding, rather than a second
+// tree: taking them after an open shares the text the working copy was
+// parsed from, where copying the tree of a large skin cost as much as
+// parsing it. The text is compared before it is encoded: encoding a large
+// skin in a legacy code page after every edit cost far more than comparing.
 class SavedSkin
 {
 public:
-    void remember(QByteArray bytes) { m_bytes = std::move(bytes); }
-    // The bytes the file held when it was last loaded or saved.
-    const QByteArray &toBytes() const { return m_bytes; }
+    void remember(const SkinDocument &document)
+    {
+        m_text = document.toText();
+        m_encoding = document.encoding();
+    }
+
+    // Whether a save of `document` would write what the file holds. A file
+    // comes back from its text unchanged (a load refuses any other), so the
+    // same text in the same encoding is the same bytes.
+    bool matches(const SkinDocument &document) const
+    {
+        if (!(document.encoding() == m_encoding))
+            return false;
+        const QByteArray text = document.toText();
+        // Until the first edit, both share the text of the last load.
+        return (text.constData() == m_text.constData() && text.size() == m_text.size()) || text == m_text;
+    }
 
 private:
-    QByteArray m_bytes;
+    QByteArray m_text;
+    SkinEncoding m_encoding;
 };

@@ -66,6 +66,8 @@ public:
 
     // The bytes a save writes.
     QByteArray toBytes() const;
+    // The same as UTF-8 text, before the file's encoding.
+    QByteArray toText() const;
     const SkinEncoding &encoding() const { return m_encoding; }
 
     // For building a document from nothing (the sample generator); such a
@@ -106,7 +108,6 @@ private:
     // Stops listing the spans of a content that is about to go.
     void dropListing();
     void reset();
-    QByteArray toText() const;
     QByteArray toTextFromRoot() const;
     // `span` is where the file has `node`, null when the file does not have it.
     void writeNode(pugi::xml_node node, const SourceSpans::Span *span, const NodeTable<bool> &touched,

@@ -26,6 +26,7 @@ public:
     bool canHold(const QString &text) const;
 
     QString name() const { return m_name; }
+    bool operator==(const SkinEncoding &other) const = default;
 
 private:
     bool isUtf8() const { return m_name.isEmpty(); }

@@ -263,7 +263,7 @@ void TCodeForm::showChangedScreen(const QString &path)
 
 bool TCodeForm::hasUnsavedEdits() const
 {
-    return m_session.skinOpen() && m_session.TempXML.toBytes() != m_session.OrgXML.toBytes();
+    return m_session.skinOpen() && !m_session.OrgXML.matches(m_session.TempXML);
 }
 
 void TCodeForm::OpenClick()
@@ -309,7 +309,7 @@ bool TCodeForm::openSkin(const QString &fileName)
             reportError(error);
             return false;
         }
-        m_session.OrgXML.remember(m_session.TempXML.toBytes());
+        m_session.OrgXML.remember(m_session.TempXML);
         m_history->clear();
         m_diskMonitor->inStepWith(file, bytes);
     }
@@ -361,7 +361,7 @@ bool TCodeForm::Save1Click()
         reportError(error);
         return false;
     }
-    m_session.OrgXML.remember(written);
+    m_session.OrgXML.remember(m_session.TempXML);
     m_diskMonitor->inStepWith(state.currentSkinFile, written);
     updateCaption();
     return true;
@@ -383,7 +383,7 @@ void TCodeForm::SaveAs1Click()
         reportError(error);
         return;
     }
-    m_session.OrgXML.remember(written);
+    m_session.OrgXML.remember(m_session.TempXML);
     // Images still come from the folder of the skin that was opened.
     m_session.state.currentSkinFile = QFileInfo(file).absoluteFilePath();
     m_diskMonitor->inStepWith(m_session.state.currentSkinFile, written);
@@ -444,7 +444,7 @@ void TCodeForm::reloadFromDisk()
         reportError(QStringLiteral("%1\nThe editor keeps the version it holds.").arg(error));
         return;
     }
-    m_session.OrgXML.remember(m_session.TempXML.toBytes());
+    m_session.OrgXML.remember(m_session.TempXML);
     m_history->clear();
     m_diskMonitor->inStepWith(file, bytes);
     ReloadScreen();

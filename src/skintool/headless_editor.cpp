@@ -57,7 +57,7 @@ HeadlessEditor::HeadlessEditor(const SkinDocument &document, const QString &skin
     , m_workArea(std::make_unique<TWorkArea>())
 {
     m_session.TempXML.copyFrom(document);
-    m_session.OrgXML.remember(document.toBytes());
+    m_session.OrgXML.remember(m_session.TempXML);
     m_session.state.currentSkinFile = skinFile;
     m_session.state.currentSkinFolder = skinFolder;
     m_session.setToolWindowLink(&m_link);

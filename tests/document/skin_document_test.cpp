@@ -1,4 +1,5 @@
 #include "document/element_path.h"
+#include "document/saved_skin.h"
 #include "document/skin_document.h"
 
 #include <QDir>
@@ -160,4 +161,34 @@ TEST(SkinDocument, WhatFollowsALoadAtOnceWritesTheSameBytes)
     }
     // Nothing follows: the list is dropped with the document.
     SkinDocument().loadFromText(text, nullptr);
+}
+
+// The unsaved mark: whether the working copy still writes the file last
+// loaded or saved, whatever its encoding.
+TEST(SavedSkin, MatchesWhileTheWorkingCopyWritesTheSameFile)
+{
+    const QByteArray files[] = {
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<SKIN>\r\n\t<A>caf\xe9</A>\r\n\t<B>1</B>\r\n</SKIN>\r\n",
+        "\xef\xbb\xbf<SKIN>\n  <A>caf\xc3\xa9</A>\n  <B>1</B>\n</SKIN>\n",
+    };
+    for (const QByteArray &file : files) {
+        SkinDocument working;
+        ASSERT_TRUE(working.loadFromText(file, nullptr));
+        SavedSkin saved;
+        saved.remember(working);
+        EXPECT_TRUE(saved.matches(working)) << file.constData();
+        WriteChildText(working.root(), "B", "2");
+        EXPECT_FALSE(saved.matches(working)) << file.constData();
+        WriteChildText(working.root(), "B", "1"); // typed back, not undone
+        EXPECT_TRUE(saved.matches(working)) << file.constData();
+    }
+
+    // The same text without its byte order mark is another file.
+    SkinDocument withMark;
+    SkinDocument withoutMark;
+    ASSERT_TRUE(withMark.loadFromText(files[1], nullptr));
+    ASSERT_TRUE(withoutMark.loadFromText(files[1].mid(3), nullptr));
+    SavedSkin saved;
+    saved.remember(withMark);
+    EXPECT_FALSE(saved.matches(withoutMark));
 }

@@ -189,7 +189,9 @@ TEST_F(DiskChangesTest, SkinChangedOutsideWithoutEditsIsReloadedOnTheScreenOnSho
     QByteArray outside = skin.skinText();
     outside.replace("<PRESET1><X>20</X>", "<PRESET1><X>25</X>").replace("<WIDTH>0800</WIDTH>", "<WIDTH>800</WIDTH>");
     writeText(skin.skinFile(), outside);
-    EXPECT_TRUE(eventually([&] { return form.OrgXML().toBytes() == outside; }));
+    SkinDocument onDisk;
+    ASSERT_TRUE(onDisk.loadFromText(outside, nullptr));
+    EXPECT_TRUE(eventually([&] { return form.OrgXML().matches(onDisk); }));
     EXPECT_EQ(form.TempXML().toBytes(), outside);
     EXPECT_EQ(form.shownScreenKey(), radio->key);
     EXPECT_EQ(object("Button_1")->x(), 25);

@@ -281,7 +281,9 @@ TEST_F(EditorRecoveryTest, RestoringShowsTheRecoveredCopyAsUnsavedAndLeavesTheFi
     TCodeForm form;
     ASSERT_TRUE(form.restoreWorkingCopy(skin.skinFile(), recovered)) << prompts.messages.join('\n').toStdString();
     EXPECT_EQ(form.TempXML().toBytes(), recovered);
-    EXPECT_EQ(form.OrgXML().toBytes(), original);
+    SkinDocument onDisk;
+    ASSERT_TRUE(onDisk.loadFromText(original, nullptr));
+    EXPECT_TRUE(form.OrgXML().matches(onDisk));
     EXPECT_TRUE(form.isWindowModified());
     EXPECT_EQ(form.workArea()->findChild<QWidget *>("Button_2")->x(), 345);
     EXPECT_EQ(skin.skinText(), original);
