@@ -177,7 +177,7 @@ void SourceSpans::list(const QByteArray &text, const pugi::xml_document &documen
     qsizetype previousEnd = 0;
     for (pugi::xml_node node = enter(root);;) {
         const Span span = spanOf(text, node, previousEnd);
-        m_listed.emplace_back(node.internal_object(), span);
+        m_listed.push_back({node.internal_object(), span});
         previousEnd = span.end;
         if (node == root || (m_listed.size() % kNodesBetweenStopChecks == 0 && stop.load(std::memory_order_relaxed)))
             return;
@@ -215,14 +215,14 @@ const SourceSpans::Span *SourceSpans::find(pugi::xml_node node) const
     if (!m_indexed)
         index();
     const std::uint32_t *place = m_spans.find(node.internal_object());
-    return place ? &m_listed[*place].second : nullptr;
+    return place ? &m_listed[*place].span : nullptr;
 }
 
 void SourceSpans::index() const
 {
     m_spans.clear(m_listed.size());
     for (std::size_t place = 0; place < m_listed.size(); ++place)
-        m_spans[m_listed[place].first] = std::uint32_t(place);
+        m_spans[m_listed[place].node] = std::uint32_t(place);
     m_indexed = true;
 }
 
@@ -261,9 +261,9 @@ void SourceSpans::copyFrom(const SourceSpans &other, pugi::xml_node original, pu
         std::size_t next = 0;
         bool sameShape = true;
         WalkPairsLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
-            sameShape = sameShape && next < other.m_listed.size() && other.m_listed[next].first == from.internal_object();
+            sameShape = sameShape && next < other.m_listed.size() && other.m_listed[next].node == from.internal_object();
             if (sameShape)
-                m_listed.emplace_back(to.internal_object(), other.m_listed[next++].second);
+                m_listed.push_back({to.internal_object(), other.m_listed[next++].span});
         });
         if (sameShape && next == other.m_listed.size())
             return;
@@ -272,6 +272,6 @@ void SourceSpans::copyFrom(const SourceSpans &other, pugi::xml_node original, pu
     m_indexed = false;
     WalkPairsLeaving(original, copy, [&](pugi::xml_node from, pugi::xml_node to) {
         if (const Span *span = other.find(from))
-            m_listed.emplace_back(to.internal_object(), *span);
+            m_listed.push_back({to.internal_object(), *span});
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "growing_list.h"
 #include "node_table.h"
 
 #include <QByteArray>
@@ -84,7 +85,12 @@ private:
     // which is never for a document that is only read or only copied. It
     // holds each node's place in the list, a third of the size of a span:
     // for a large skin it is the memory the first save fills.
-    std::vector<std::pair<const void *, Span>> m_listed;
+    struct Listed
+    {
+        const void *node;
+        Span span;
+    };
+    GrowingList<Listed> m_listed;
     mutable NodeTable<std::uint32_t> m_spans;
     mutable bool m_indexed = false;
     qsizetype m_rootBegin = 0;
