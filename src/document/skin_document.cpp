@@ -12,9 +12,10 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -246,10 +247,15 @@ void SkinDocument::startListing(SourceSpans::RootExtent root)
     const auto listAll = [this, root] { m_spans.list(m_text, m_dom, root, m_stopListing); };
     // Listing is most of a load's work: with a second core it runs beside
     // whatever reads the document first.
-    if (std::thread::hardware_concurrency() > 1)
-        m_listing = std::async(std::launch::async, listAll);
-    else
-        listAll();
+    if (std::thread::hardware_concurrency() > 1) {
+        try {
+            m_listing = std::async(std::launch::async, listAll);
+            return;
+        } catch (const std::system_error &) {
+            // No thread to be had: the list is made here, as on one core.
+        }
+    }
+    listAll();
 }
 
 void SkinDocument::finishLoad() const
