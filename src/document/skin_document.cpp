@@ -388,30 +388,31 @@ void SkinDocument::writeNode(pugi::xml_node node, const SourceSpans::Span *span,
         source(span->begin, span->end);
         return;
     }
+    const SourceSpans::Tags tags = SourceSpans::tagsOf(m_text, *span);
     if (!node.first_child()) {
-        if (span->selfClosing())
+        if (tags.selfClosing)
             source(span->begin, span->end);
         else {
-            source(span->begin, span->startTagEnd);
-            source(span->endTagBegin, span->end);
+            source(span->begin, tags.startTagEnd);
+            source(tags.endTagBegin, span->end);
         }
         return;
     }
-    if (span->selfClosing()) {
+    if (tags.selfClosing) {
         // "<X/>" gains content: its start tag without the slash, then an end tag.
-        qsizetype tagEnd = span->startTagEnd - 2;
+        qsizetype tagEnd = tags.startTagEnd - 2;
         while (tagEnd > span->begin && (m_text[tagEnd - 1] == ' ' || m_text[tagEnd - 1] == '\t'))
             --tagEnd;
         source(span->begin, tagEnd);
         out += '>';
     } else
-        source(span->begin, span->startTagEnd);
+        source(span->begin, tags.startTagEnd);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
         writeNode(child, m_spans.find(child), touched, out);
-    if (span->selfClosing())
+    if (tags.selfClosing)
         out += QByteArray("</") + node.name() + '>';
     else
-        source(span->endTagBegin, span->end);
+        source(tags.endTagBegin, span->end);
 }
 
 QByteArray SkinDocument::toBytes() const

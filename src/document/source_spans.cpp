@@ -76,13 +76,10 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
     switch (node.type()) {
     case pugi::node_element: {
         span.begin = offset - 1;
-        span.startTagEnd = startTagEnd(text, offset);
-        if (text[span.startTagEnd - 2] == '/') {
-            span.end = span.endTagBegin = span.startTagEnd;
-            break;
-        }
-        span.endTagBegin = text.indexOf('<', node.first_child() ? lastChildEnd : span.startTagEnd);
-        span.end = endOf(text, '>', span.endTagBegin);
+        const qsizetype tagEnd = startTagEnd(text, offset);
+        span.end = text[tagEnd - 2] == '/'
+                       ? tagEnd
+                       : endOf(text, '>', text.indexOf('<', node.first_child() ? lastChildEnd : tagEnd));
         break;
     }
     case pugi::node_pcdata:
@@ -186,6 +183,16 @@ void SourceSpans::list(const QByteArray &text, const pugi::xml_document &documen
         else
             node = node.parent();
     }
+}
+
+SourceSpans::Tags SourceSpans::tagsOf(const QByteArray &text, const Span &element)
+{
+    Tags tags;
+    tags.startTagEnd = startTagEnd(text, element.begin + 1);
+    tags.selfClosing = text[tags.startTagEnd - 2] == '/';
+    // Nothing in an end tag is a "<".
+    tags.endTagBegin = tags.selfClosing ? element.end : text.lastIndexOf('<', element.end - 1);
+    return tags;
 }
 
 int SourceSpans::depthOf(pugi::xml_node node)

@@ -21,12 +21,18 @@ public:
     {
         qsizetype begin = 0;
         qsizetype end = 0;
-        // Elements only: the end of the start tag and the start of the end
-        // tag (both equal to `end` for "<X/>").
+    };
+
+    // Where an element's start tag ends and its end tag begins (both at its
+    // end for "<X/>"). Found in the text when a save rewrites the element,
+    // rather than kept for every node of the file.
+    struct Tags
+    {
         qsizetype startTagEnd = 0;
         qsizetype endTagBegin = 0;
-        bool selfClosing() const { return startTagEnd == end && endTagBegin == end; }
+        bool selfClosing = false;
     };
+    static Tags tagsOf(const QByteArray &text, const Span &element);
 
     struct Problem
     {
@@ -83,8 +89,8 @@ private:
     // A load or a copy only lists the spans, in the order a walk leaves the
     // nodes; the table that finds a node's span is built when first needed,
     // which is never for a document that is only read or only copied. It
-    // holds each node's place in the list, a third of the size of a span:
-    // for a large skin it is the memory the first save fills.
+    // holds each node's place in the list rather than a second copy of its
+    // span: for a large skin it is the memory the first save fills.
     struct Listed
     {
         const void *node;
