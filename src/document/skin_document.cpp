@@ -226,7 +226,7 @@ bool SkinDocument::parse(QByteArray utf8, const SkinEncoding &encoding, const QS
     if (!result)
         return fail(result.offset, QString::fromUtf8(result.description()));
     SourceSpans::Problem problem;
-    const std::optional<SourceSpans::RootExtent> root = SourceSpans::check(utf8, parsed, &problem);
+    const std::optional<SourceSpans::Span> root = SourceSpans::check(utf8, parsed, &problem);
     if (!root)
         return fail(problem.offset, problem.reason);
 
@@ -241,7 +241,7 @@ bool SkinDocument::parse(QByteArray utf8, const SkinEncoding &encoding, const QS
     return true;
 }
 
-void SkinDocument::startListing(SourceSpans::RootExtent root)
+void SkinDocument::startListing(SourceSpans::Span root)
 {
     m_stopListing = false;
     const auto listAll = [this, root] { m_spans.list(m_text, m_dom, root, m_stopListing); };

@@ -104,7 +104,7 @@ private:
     friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
 
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
-    void startListing(SourceSpans::RootExtent root);
+    void startListing(SourceSpans::Span root);
     // Stops listing the spans of a content that is about to go.
     void dropListing();
     void reset();

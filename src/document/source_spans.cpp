@@ -106,8 +106,8 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
 
 } // namespace
 
-std::optional<SourceSpans::RootExtent> SourceSpans::check(const QByteArray &text, const pugi::xml_document &document,
-                                                          Problem *problem)
+std::optional<SourceSpans::Span> SourceSpans::check(const QByteArray &text, const pugi::xml_document &document,
+                                                    Problem *problem)
 {
     const pugi::xml_node root = document.document_element();
 
@@ -151,14 +151,14 @@ std::optional<SourceSpans::RootExtent> SourceSpans::check(const QByteArray &text
                                    : QStringLiteral("text after the root element")};
         return std::nullopt;
     }
-    return RootExtent{span.begin, span.end};
+    return span;
 }
 
-void SourceSpans::list(const QByteArray &text, const pugi::xml_document &document, RootExtent extent,
+void SourceSpans::list(const QByteArray &text, const pugi::xml_document &document, Span rootSpan,
                        const std::atomic<bool> &stop)
 {
-    m_rootBegin = extent.begin;
-    m_rootEnd = extent.end;
+    m_rootBegin = rootSpan.begin;
+    m_rootEnd = rootSpan.end;
     m_listed.clear();
     m_indexed = false;
     // One walk in document order that takes each span as it leaves the node:

@@ -50,22 +50,15 @@ public:
     // How many levels the deepest node below `node` stands under it.
     static int heightOf(pugi::xml_node node);
 
-    struct RootExtent
-    {
-        qsizetype begin = 0;
-        qsizetype end = 0;
-    };
-
     // Checks `document`, which was parsed from `text`, for what the parser
     // lets through but a skin must not hold: text or a second element beside
-    // the root element, or nesting deeper than kMaxDepth. Returns where the
-    // root element stands.
-    static std::optional<RootExtent> check(const QByteArray &text, const pugi::xml_document &document,
-                                           Problem *problem);
+    // the root element, or nesting deeper than kMaxDepth. Returns the root
+    // element's span.
+    static std::optional<Span> check(const QByteArray &text, const pugi::xml_document &document, Problem *problem);
     // Records the spans of every node of a document that passed check().
     // Being the larger part of a load, it may run on another thread while
     // the document is read, not changed; it gives up early once `stop` is set.
-    void list(const QByteArray &text, const pugi::xml_document &document, RootExtent extent,
+    void list(const QByteArray &text, const pugi::xml_document &document, Span rootSpan,
               const std::atomic<bool> &stop);
 
     // The first lookup builds the table, so it must not run on two threads
