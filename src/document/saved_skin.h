@@ -22,14 +22,11 @@ public:
 
     // Whether a save of `document` would write what the file holds. A file
     // comes back from its text unchanged (a load refuses any other), so the
-    // same text in the same encoding is the same bytes.
+    // same text in the same encoding is the same bytes. Asked after every
+    // edit, so the text is compared as it is made, never written out.
     bool matches(const SkinDocument &document) const
     {
-        if (!(document.encoding() == m_encoding))
-            return false;
-        const QByteArray text = document.toText();
-        // Until the first edit, both share the text of the last load.
-        return (text.constData() == m_text.constData() && text.size() == m_text.size()) || text == m_text;
+        return document.encoding() == m_encoding && document.writesText(m_text);
     }
 
 private:

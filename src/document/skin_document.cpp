@@ -274,15 +274,34 @@ void SkinDocument::dropListing()
 
 QByteArray SkinDocument::toText() const
 {
+    // Without a change the file is written as it was: the text itself, shared.
+    if (!m_text.isEmpty() && m_changes.empty())
+        return m_text;
+    TextOutput out(m_text);
+    writeText(out);
+    return out.built();
+}
+
+bool SkinDocument::writesText(const QByteArray &text) const
+{
+    TextOutput out(m_text, text);
+    writeText(out);
+    return out.matched();
+}
+
+void SkinDocument::writeText(TextOutput &out) const
+{
     if (m_text.isEmpty()) {
         ByteWriter writer;
         m_dom.save(writer, m_indent.constData(), pugi::format_indent | pugi::format_no_declaration,
                    pugi::encoding_utf8);
-        return writer.bytes;
+        out.append(writer.bytes);
+        return;
     }
-    // Without a change the file is written as it was: the text itself, shared.
-    if (m_changes.empty())
-        return m_text;
+    if (m_changes.empty()) {
+        out.copy(0, m_text.size());
+        return;
+    }
     finishLoad();
     // A changed node with no changed ancestor stands where the file has it,
     // since only a node's own change (a child put in or taken out) moves its
@@ -344,44 +363,41 @@ QByteArray SkinDocument::toText() const
         allPlaced = allPlaced && change.span;
     }
 
-    if (!allPlaced)
-        return toTextFromRoot();
-    QByteArray out;
     out.reserve(m_text.size() + 256);
+    if (!allPlaced) {
+        writeFromRoot(out);
+        return;
+    }
     std::sort(rewritten.begin(), rewritten.end(),
               [](const Rewritten &left, const Rewritten &right) { return left.begin < right.begin; });
     qsizetype copiedTo = 0;
     for (const auto &[begin, span, node] : rewritten) {
-        out.append(m_text.constData() + copiedTo, begin - copiedTo);
+        out.copy(copiedTo, begin);
         writeNode(node, span, touched, out);
         copiedTo = span->end;
     }
-    out.append(m_text.constData() + copiedTo, m_text.size() - copiedTo);
-    return out;
+    out.copy(copiedTo, m_text.size());
 }
 
 // For a change beside the root, or a changed node the file does not place:
 // the way down from the root, as every change marks it.
-QByteArray SkinDocument::toTextFromRoot() const
+void SkinDocument::writeFromRoot(TextOutput &out) const
 {
     NodeTable<bool> touched;
     touched.clear(m_changes.size());
     m_changes.forEach([&](const void *key, int) { markWayUp(nodeOf(key), touched); });
-    QByteArray out;
-    out.reserve(m_text.size() + 256);
-    out.append(m_text.constData(), m_spans.rootBegin());
+    out.copy(0, m_spans.rootBegin());
     writeNode(m_dom.document_element(), m_spans.find(m_dom.document_element()), touched, out);
-    out.append(m_text.constData() + m_spans.rootEnd(), m_text.size() - m_spans.rootEnd());
-    return out;
+    out.copy(m_spans.rootEnd(), m_text.size());
 }
 
 void SkinDocument::writeNode(pugi::xml_node node, const SourceSpans::Span *span, const NodeTable<bool> &touched,
-                             QByteArray &out) const
+                             TextOutput &out) const
 {
-    const auto source = [&](qsizetype begin, qsizetype end) { out.append(m_text.constData() + begin, end - begin); };
+    const auto source = [&](qsizetype begin, qsizetype end) { out.copy(begin, end); };
     const bool changed = touched.find(node.internal_object());
     if (!span || (changed && node.type() != pugi::node_element)) {
-        out += m_encoding.escapeUnencodable(printRaw(node));
+        out.append(m_encoding.escapeUnencodable(printRaw(node)));
         return;
     }
     if (!changed) {
@@ -404,13 +420,13 @@ void SkinDocument::writeNode(pugi::xml_node node, const SourceSpans::Span *span,
         while (tagEnd > span->begin && (m_text[tagEnd - 1] == ' ' || m_text[tagEnd - 1] == '\t'))
             --tagEnd;
         source(span->begin, tagEnd);
-        out += '>';
+        out.append('>');
     } else
         source(span->begin, tags.startTagEnd);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
         writeNode(child, m_spans.find(child), touched, out);
     if (tags.selfClosing)
-        out += QByteArray("</") + node.name() + '>';
+        out.append(QByteArray("</") + node.name() + '>');
     else
         source(tags.endTagBegin, span->end);
 }

@@ -4,6 +4,7 @@
 #include "node_table.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
+#include "text_output.h"
 
 #include <QString>
 #include <atomic>
@@ -68,6 +69,8 @@ public:
     QByteArray toBytes() const;
     // The same as UTF-8 text, before the file's encoding.
     QByteArray toText() const;
+    // Whether toText() would give `text`, found without writing it out.
+    bool writesText(const QByteArray &text) const;
     const SkinEncoding &encoding() const { return m_encoding; }
 
     // For building a document from nothing (the sample generator); such a
@@ -108,10 +111,11 @@ private:
     // Stops listing the spans of a content that is about to go.
     void dropListing();
     void reset();
-    QByteArray toTextFromRoot() const;
+    void writeText(TextOutput &out) const;
+    void writeFromRoot(TextOutput &out) const;
     // `span` is where the file has `node`, null when the file does not have it.
     void writeNode(pugi::xml_node node, const SourceSpans::Span *span, const NodeTable<bool> &touched,
-                   QByteArray &out) const;
+                   TextOutput &out) const;
 
     // The three changes every edit is made of.
     void setValue(pugi::xml_node text, const QByteArray &value);

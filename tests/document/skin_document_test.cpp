@@ -171,16 +171,34 @@ TEST(SavedSkin, MatchesWhileTheWorkingCopyWritesTheSameFile)
         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<SKIN>\r\n\t<A>caf\xe9</A>\r\n\t<B>1</B>\r\n</SKIN>\r\n",
         "\xef\xbb\xbf<SKIN>\n  <A>caf\xc3\xa9</A>\n  <B>1</B>\n</SKIN>\n",
     };
+    // B's value in turn, and whether the file then still matches: a value
+    // of the same length, a longer one, a shorter one, typed back (not
+    // undone). First against the file as loaded, which the working copy
+    // shares; then as saved with B at 2, which it does not.
+    const struct
+    {
+        const char *b;
+        bool matches;
+    } afterLoad[] = {{"2", false}, {"12", false}, {"", false}, {"1", true}},
+      afterSave[] = {{"2", true}, {"1", false}, {"22", false}, {"", false}, {"2", true}};
     for (const QByteArray &file : files) {
         SkinDocument working;
         ASSERT_TRUE(working.loadFromText(file, nullptr));
         SavedSkin saved;
         saved.remember(working);
         EXPECT_TRUE(saved.matches(working)) << file.constData();
+        for (const auto &step : afterLoad) {
+            WriteChildText(working.root(), "B", step.b);
+            EXPECT_EQ(saved.matches(working), step.matches) << file.constData() << " B=" << step.b;
+        }
         WriteChildText(working.root(), "B", "2");
+        saved.remember(working);
+        for (const auto &step : afterSave) {
+            WriteChildText(working.root(), "B", step.b);
+            EXPECT_EQ(saved.matches(working), step.matches) << file.constData() << " saved, B=" << step.b;
+        }
+        AppendElement(working.root(), "C");
         EXPECT_FALSE(saved.matches(working)) << file.constData();
-        WriteChildText(working.root(), "B", "1"); // typed back, not undone
-        EXPECT_TRUE(saved.matches(working)) << file.constData();
     }
 
     // The same text without its byte order mark is another file.

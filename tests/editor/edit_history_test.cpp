@@ -151,6 +151,36 @@ TEST_F(EditHistoryTest, AnUndoShowsTheScreenOfTheStepAndNothingIsSelectedOrRecor
     EXPECT_TRUE(form.history().stack().canRedo());
 }
 
+// Nudges in quick succession merge into one step, which moves no undo
+// index; the mark must follow each of them all the same.
+TEST_F(EditHistoryTest, TheUnsavedMarkFollowsNudgesThatMergeIntoOneStep)
+{
+    open();
+    TCSButton *nudged = button("Button_1");
+    ASSERT_NE(nudged, nullptr);
+    form.ControlMouseDown(nudged);
+    form.ControlMouseUp(nudged);
+    const struct
+    {
+        Qt::Key key;
+        bool save;
+        bool modified;
+    } steps[] = {
+        {Qt::Key_Right, false, true},
+        {Qt::Key_Left, false, false}, // back where the file has it
+        {Qt::Key_Right, true, false},
+        {Qt::Key_Down, false, true}, // merged into the step saved
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(&form, step.key);
+        endGesture();
+        if (step.save)
+            ASSERT_TRUE(form.Save1Click());
+        EXPECT_EQ(form.isWindowModified(), step.modified) << QTest::toString(step.key);
+    }
+    EXPECT_EQ(form.history().stack().count(), 1);
+}
+
 TEST_F(EditHistoryTest, OpenRecentListsTheSkinsOpenedAndDropsMissingOnes)
 {
     open();
