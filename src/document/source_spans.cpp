@@ -3,6 +3,9 @@
 #include "paired_walk.h"
 
 #include <algorithm>
+#include <future>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -104,6 +107,63 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
     return span;
 }
 
+// Below this much text the tree is checked on one thread: starting a
+// second would cost more than it saves.
+constexpr qsizetype kTwoThreadCheckSize = 1 << 20;
+
+// The first node in document order, among `first`, its following siblings
+// before `end` and all their descendants, that stands more than
+// SourceSpans::kMaxDepth levels below the root; `first` is a child of the root.
+pugi::xml_node firstTooDeep(pugi::xml_node first, pugi::xml_node end)
+{
+    struct NestingCheck : pugi::xml_tree_walker
+    {
+        pugi::xml_node tooDeep;
+        bool for_each(pugi::xml_node &node) override
+        {
+            // The walked child of the root stands at depth 1; what the walk
+            // calls depth 0 is its children, at depth 2.
+            if (depth() + 2 <= SourceSpans::kMaxDepth)
+                return true;
+            tooDeep = node;
+            return false;
+        }
+    };
+    for (pugi::xml_node node = first; node != end; node = node.next_sibling()) {
+        NestingCheck nesting;
+        node.traverse(nesting);
+        if (nesting.tooDeep)
+            return nesting.tooDeep;
+    }
+    return {};
+}
+
+// The same over all the root's children, a large skin's in two halves at
+// once, split where its text is: the walk touches every node of the tree,
+// and waits for a load that has nothing else to do yet.
+pugi::xml_node firstTooDeep(const QByteArray &text, pugi::xml_node root)
+{
+    pugi::xml_node laterHalf;
+    if (text.size() >= kTwoThreadCheckSize && std::thread::hardware_concurrency() > 1) {
+        laterHalf = root.first_child();
+        while (laterHalf && laterHalf.offset_debug() < text.size() / 2)
+            laterHalf = laterHalf.next_sibling();
+    }
+    if (!laterHalf)
+        return firstTooDeep(root.first_child(), {});
+    const auto checkLaterHalf = [laterHalf] { return firstTooDeep(laterHalf, {}); };
+    std::future<pugi::xml_node> later;
+    try {
+        later = std::async(std::launch::async, checkLaterHalf);
+    } catch (const std::system_error &) {
+        // No thread to be had: the later half after the first, here.
+        later = std::async(std::launch::deferred, checkLaterHalf);
+    }
+    const pugi::xml_node inFirstHalf = firstTooDeep(root.first_child(), laterHalf);
+    const pugi::xml_node inLaterHalf = later.get();
+    return inFirstHalf ? inFirstHalf : inLaterHalf;
+}
+
 } // namespace
 
 std::optional<SourceSpans::Span> SourceSpans::check(const QByteArray &text, const pugi::xml_document &document,
@@ -111,23 +171,8 @@ std::optional<SourceSpans::Span> SourceSpans::check(const QByteArray &text, cons
 {
     const pugi::xml_node root = document.document_element();
 
-    // One walk in document order, so the first node nested too deep is the
-    // one reported. The parser's own walk reads its nodes directly.
-    struct NestingCheck : pugi::xml_tree_walker
-    {
-        pugi::xml_node tooDeep;
-        bool for_each(pugi::xml_node &node) override
-        {
-            if (depth() < kMaxDepth)
-                return true;
-            tooDeep = node;
-            return false;
-        }
-    } nesting;
-    pugi::xml_node top = root;
-    top.traverse(nesting);
-    if (nesting.tooDeep) {
-        *problem = {qsizetype(nesting.tooDeep.offset_debug()),
+    if (const pugi::xml_node tooDeep = firstTooDeep(text, root)) {
+        *problem = {qsizetype(tooDeep.offset_debug()),
                     QStringLiteral("elements are nested more than %1 levels deep").arg(kMaxDepth)};
         return std::nullopt;
     }

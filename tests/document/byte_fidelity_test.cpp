@@ -339,6 +339,36 @@ TEST(ByteFidelity, MalformedOrUnreadableFilesAreRefusedWithTheLineAndTheReason)
     }
 }
 
+// A large skin's tree is checked in two halves at once; the first element
+// nested too deep in the file is the one named, whichever half it is in, and
+// exactly the deepest nesting allowed passes in either.
+TEST(ByteFidelity, NestingTooDeepIsFoundInEitherHalfOfALargeSkin)
+{
+    const auto nested = [](int levels) { return QByteArray("<A>").repeated(levels) + QByteArray("</A>").repeated(levels); };
+    const QByteArray quarter = QByteArray("<F>x</F>\n").repeated(30000);
+    const QString refused = QStringLiteral("skin.xml, line %1: elements are nested more than 256 levels deep");
+    const struct
+    {
+        int early;
+        int late;
+        int refusedOnLine; // 0 when the skin loads
+    } cases[] = {
+        {256, 256, 0},
+        {1, 257, 3 + 3 * 30000},
+        {257, 257, 2 + 30000},
+        {257, 1, 2 + 30000},
+    };
+    for (const auto &c : cases) {
+        const QByteArray text = "<SKIN>\n" + quarter + nested(c.early) + "\n" + quarter + quarter + nested(c.late)
+                                + "\n" + quarter + "</SKIN>";
+        ASSERT_GT(text.size(), 1 << 20);
+        SkinDocument doc;
+        QString error;
+        EXPECT_EQ(doc.loadFromText(text, &error, "skin.xml"), c.refusedOnLine == 0) << c.early << " " << c.late;
+        EXPECT_EQ(error, c.refusedOnLine ? refused.arg(c.refusedOnLine) : QString()) << c.early << " " << c.late;
+    }
+}
+
 TEST(ByteFidelity, ControlCharactersAreNeverWritten)
 {
     SkinDocument doc;
