@@ -4,6 +4,7 @@
 #include "file_io.h"
 #include "paired_walk.h"
 #include "skin_error.h"
+#include "text_output.h"
 #include "xml_names.h"
 
 #include <QDir>
@@ -394,23 +395,22 @@ void SkinDocument::writeFromRoot(TextOutput &out) const
 void SkinDocument::writeNode(pugi::xml_node node, const SourceSpans::Span *span, const NodeTable<bool> &touched,
                              TextOutput &out) const
 {
-    const auto source = [&](qsizetype begin, qsizetype end) { out.copy(begin, end); };
     const bool changed = touched.find(node.internal_object());
     if (!span || (changed && node.type() != pugi::node_element)) {
         out.append(m_encoding.escapeUnencodable(printRaw(node)));
         return;
     }
     if (!changed) {
-        source(span->begin, span->end);
+        out.copy(span->begin, span->end);
         return;
     }
     const SourceSpans::Tags tags = SourceSpans::tagsOf(m_text, *span);
     if (!node.first_child()) {
         if (tags.selfClosing)
-            source(span->begin, span->end);
+            out.copy(span->begin, span->end);
         else {
-            source(span->begin, tags.startTagEnd);
-            source(tags.endTagBegin, span->end);
+            out.copy(span->begin, tags.startTagEnd);
+            out.copy(tags.endTagBegin, span->end);
         }
         return;
     }
@@ -419,16 +419,16 @@ void SkinDocument::writeNode(pugi::xml_node node, const SourceSpans::Span *span,
         qsizetype tagEnd = tags.startTagEnd - 2;
         while (tagEnd > span->begin && (m_text[tagEnd - 1] == ' ' || m_text[tagEnd - 1] == '\t'))
             --tagEnd;
-        source(span->begin, tagEnd);
+        out.copy(span->begin, tagEnd);
         out.append('>');
     } else
-        source(span->begin, tags.startTagEnd);
+        out.copy(span->begin, tags.startTagEnd);
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
         writeNode(child, m_spans.find(child), touched, out);
     if (tags.selfClosing)
         out.append(QByteArray("</") + node.name() + '>');
     else
-        source(tags.endTagBegin, span->end);
+        out.copy(tags.endTagBegin, span->end);
 }
 
 QByteArray SkinDocument::toBytes() const

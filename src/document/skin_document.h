@@ -4,7 +4,6 @@
 #include "node_table.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
-#include "text_output.h"
 
 #include <QString>
 #include <atomic>
@@ -12,6 +11,8 @@
 #include <future>
 #include <memory>
 #include <pugixml.hpp>
+
+class TextOutput;
 
 // A parsed skin.xml. A save writes back every byte of the file that no edit
 // touched: the encoding and its byte order mark, the line endings, the

@@ -174,8 +174,9 @@ TEST_F(EditHistoryTest, TheUnsavedMarkFollowsNudgesThatMergeIntoOneStep)
     for (const auto &step : steps) {
         QTest::keyClick(&form, step.key);
         endGesture();
-        if (step.save)
+        if (step.save) {
             ASSERT_TRUE(form.Save1Click());
+        }
         EXPECT_EQ(form.isWindowModified(), step.modified) << QTest::toString(step.key);
     }
     EXPECT_EQ(form.history().stack().count(), 1);
