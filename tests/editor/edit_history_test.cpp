@@ -177,7 +177,7 @@ TEST_F(EditHistoryTest, TheUnsavedMarkFollowsNudgesThatMergeIntoOneStep)
         if (step.save) {
             ASSERT_TRUE(form.Save1Click());
         }
-        EXPECT_EQ(form.isWindowModified(), step.modified) << QTest::toString(step.key);
+        EXPECT_EQ(form.isWindowModified(), step.modified) << "after key " << int(step.key);
     }
     EXPECT_EQ(form.history().stack().count(), 1);
 }
