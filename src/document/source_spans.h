@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <pugixml.hpp>
-#include <utility>
-#include <vector>
 
 // Where each node of a parsed document stands in the text it was parsed
 // from, so that a save can copy every node that did not change byte for byte.
