@@ -43,12 +43,12 @@ public:
     template <typename Work>
     void operation(Work &&work)
     {
-        operationTook(time(work));
+        operationTook(timed(m_clock, work));
     }
     template <typename Work>
     void floor(Work &&work)
     {
-        floorTook(time(work));
+        floorTook(timed(m_clock, work));
     }
     // The same for work the caller timed itself.
     void operationTook(double seconds)
@@ -63,11 +63,18 @@ public:
     template <typename Operation, typename Floor>
     static void Run(benchmark::State &state, Operation &&operation, Floor &&floor, Clock clock = Clock::Wall)
     {
+        RunSelfTimed(
+            state, [&] { return timed(clock, operation); }, floor, clock);
+    }
+    // The same for an operation that times itself: it returns its seconds.
+    template <typename Operation, typename Floor>
+    static void RunSelfTimed(benchmark::State &state, Operation &&operation, Floor &&floor, Clock clock = Clock::Wall)
+    {
         operation();
         floor();
         PairedTimer timer(state, clock);
         for (auto _ : state) {
-            timer.operation(operation);
+            timer.operationTook(operation());
             timer.floor(floor);
         }
     }
@@ -84,11 +91,11 @@ public:
 
 private:
     template <typename Work>
-    double time(Work &work) const
+    static double timed(Clock clock, Work &work)
     {
-        const double start = Now(m_clock);
+        const double start = Now(clock);
         work();
-        return Now(m_clock) - start;
+        return Now(clock) - start;
     }
 
     static double median(std::vector<double> values)

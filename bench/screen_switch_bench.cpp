@@ -151,9 +151,12 @@ void SwitchPerObject(benchmark::State &state)
 
 // The editor's own switch, as a click on a thumbnail makes it, through every
 // entry of the sample in turn: each from the click until the work area's
-// window has painted the new screen. Wall clock, since the editor decodes a
-// screen's background on another thread while it builds the objects; the
-// floor is Switch's, the same pictures decoded on one thread.
+// window has painted the new screen, summed. What the event loop does after
+// that paint (the object toolbar, a window of its own, repaints its size
+// fields when the size changed) is no longer part of the wait. Wall clock,
+// since the editor decodes a screen's background on another thread while it
+// builds the objects; the floor is Switch's, the same pictures decoded on one
+// thread.
 void EditorSwitch(benchmark::State &state)
 {
     static const SettingsSandbox sandbox;
@@ -170,11 +173,14 @@ void EditorSwitch(benchmark::State &state)
     }
     windows.NavigationBar1().waitForThumbnails();
     const QVector<CatalogueEntry> entries = form.catalogue().screens() + form.catalogue().dialogs();
+    // Seconds over all entries, each from its click to its paint.
     const auto switchThroughAll = [&] {
+        qint64 switching = 0;
         for (const CatalogueEntry &entry : entries)
-            paintAfter(*form.workArea(), [&] { form.SaveState(entry.key); });
+            switching += paintAfter(*form.workArea(), [&] { form.SaveState(entry.key); });
+        return double(switching) / 1e9;
     };
-    PairedTimer::Run(state, switchThroughAll, [&] { skin.decodeAll(); }, PairedTimer::Clock::Wall);
+    PairedTimer::RunSelfTimed(state, switchThroughAll, [&] { skin.decodeAll(); }, PairedTimer::Clock::Wall);
 }
 
 BENCHMARK(Switch)->Arg(1)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -136,14 +136,17 @@ private:
 };
 
 // Does `action`, then waits until the paint of `widget` that follows is over.
+// Returns the nanoseconds from the start of `action` to the end of that
+// paint: what the user waits for, without the waiting's own set-up or what
+// the event loop goes on to do once the widget shows its new state.
 template <typename Action>
-void paintAfter(QWidget &widget, Action &&action)
+qint64 paintAfter(QWidget &widget, Action &&action)
 {
+    PaintWaiter painted(widget);
     QElapsedTimer clock;
     clock.start();
-    PaintWaiter painted(widget);
     action();
-    painted.wait(clock);
+    return painted.wait(clock);
 }
 
 inline void waitForPaint(QWidget &widget)
