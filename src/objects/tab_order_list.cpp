@@ -31,6 +31,13 @@ void TabOrderList::remove(QWidget *child)
         m_children.removeAt(m_children.lastIndexOf(child));
 }
 
+void TabOrderList::removeAll(const QList<QWidget *> &children)
+{
+    for (QWidget *child : children)
+        m_members.remove(child);
+    m_children.removeIf([this](QWidget *child) { return !m_members.contains(child); });
+}
+
 int TabOrderList::indexOf(const QWidget *child) const
 {
     // From the end, where the newest panels are.

@@ -11,9 +11,9 @@ class QWidget;
 // area's hidden Memo1). A panel's tab position is its index here.
 //
 // A screen load appends each panel and at once moves it to its written
-// position, and a clear removes the panels newest first; both find the
-// panel at the end of the list, so a screen of thousands of panels is built
-// and cleared without a search through the others.
+// position, finding it at the end of the list, and a clear takes all its
+// panels out in one pass, so a screen of thousands of panels is built and
+// cleared without a search through the others for each.
 class TabOrderList : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
 
     void append(QWidget *child);
     void remove(QWidget *child);
+    void removeAll(const QList<QWidget *> &children);
     int indexOf(const QWidget *child) const;
     int count() const;
     // Moves `child` to `index`, clamped to 0..count-1; the others shift.

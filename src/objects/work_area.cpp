@@ -52,11 +52,13 @@ QList<QWidget *> TWorkArea::objects() const
 
 void TWorkArea::clearObjects()
 {
-    // The newest first: each panel then leaves the end of the tab order,
-    // which takes no shifting of the others.
     const QList<QWidget *> found = objects();
-    for (auto object = found.crbegin(); object != found.crend(); ++object)
-        delete *object;
+    TabOrderList::of(this)->removeAll(found);
+    // Qt looks for a deleted child among its parent's children from the
+    // first and drops the first one without moving the others: the oldest
+    // first, a clear of thousands of objects searches nothing.
+    for (QWidget *object : found)
+        delete object;
 }
 
 bool TWorkArea::event(QEvent *event)
