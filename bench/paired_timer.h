@@ -63,8 +63,7 @@ public:
     template <typename Operation, typename Floor>
     static void Run(benchmark::State &state, Operation &&operation, Floor &&floor, Clock clock = Clock::Wall)
     {
-        RunSelfTimed(
-            state, [&] { return timed(clock, operation); }, floor, clock);
+        RunSelfTimed(state, [&] { return timed(clock, operation); }, floor, clock);
     }
     // The same for an operation that times itself: it returns its seconds.
     template <typename Operation, typename Floor>
