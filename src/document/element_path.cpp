@@ -59,7 +59,10 @@ void walk(pugi::xml_node node, int depth, const QString &path, ListMode mode, QS
 QStringList listObjects(const SkinDocument &document, const QString &sectionPath,
                         const QStringList &exclusions, ListMode mode)
 {
-    const pugi::xml_node section = FindElement(document, sectionPath);
+    // A section the skin lacks has no objects, and listing them adds none.
+    const pugi::xml_node section = ExistingElement(document, sectionPath);
+    if (!section)
+        return {};
     QStringList entries;
     walk(section, 1, sectionPath, mode, entries);
     if (entries.isEmpty())
@@ -101,13 +104,14 @@ QStringList SplitPath(QChar separator, const QString &text)
     return pieces;
 }
 
-pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
+namespace {
+
+// The pieces of a path, every one of them checked before anything is looked
+// up or created, so that a refused path leaves the document as it was.
+QStringList checkedPieces(const SkinDocument &document, const QString &path)
 {
-    pugi::xml_node node = document.root();
-    if (!node)
+    if (!document.root())
         throw SkinError(QStringLiteral("List index out of bounds (0)"));
-    // Every piece is checked before anything is created, so a refused path
-    // leaves the document as it was.
     const QStringList pieces = SplitPath(QLatin1Char('_'), path);
     for (const QString &piece : pieces) {
         if (piece.isEmpty())
@@ -116,13 +120,38 @@ pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
             throw SkinError(QStringLiteral("Element path \"%1\" names \"%2\", which is not a legal element name")
                                 .arg(path, piece));
     }
-    qsizetype found = 0;
-    for (; found < pieces.size(); ++found) {
+    return pieces;
+}
+
+// Follows `pieces` from the document element as far as the document has
+// them; `found` tells how many it followed.
+pugi::xml_node followPieces(const SkinDocument &document, const QStringList &pieces, qsizetype &found)
+{
+    pugi::xml_node node = document.root();
+    for (found = 0; found < pieces.size(); ++found) {
         const pugi::xml_node child = node.child(pieces[found].toUtf8().constData());
         if (!child)
             break;
         node = child;
     }
+    return node;
+}
+
+} // namespace
+
+pugi::xml_node ExistingElement(const SkinDocument &document, const QString &path)
+{
+    const QStringList pieces = checkedPieces(document, path);
+    qsizetype found = 0;
+    const pugi::xml_node node = followPieces(document, pieces, found);
+    return found == pieces.size() ? node : pugi::xml_node();
+}
+
+pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
+{
+    const QStringList pieces = checkedPieces(document, path);
+    qsizetype found = 0;
+    pugi::xml_node node = followPieces(document, pieces, found);
     if (found < pieces.size())
         RequireNestingRoom(node, int(std::min<qsizetype>(pieces.size() - found, SourceSpans::kMaxDepth)) + 1,
                            QStringLiteral("Element path \"%1\"").arg(path.left(80)));

@@ -18,6 +18,11 @@ QStringList SplitPath(QChar separator, const QString &text);
 // is empty or a piece of the path is empty.
 pugi::xml_node FindElement(const SkinDocument &document, const QString &path);
 
+// The element the path names, or a null node when the document does not
+// have it; creates nothing. Throws SkinError as FindElement does for a path
+// with an empty or illegal piece.
+pugi::xml_node ExistingElement(const SkinDocument &document, const QString &path);
+
 // The element's serialised XML, as the presence test and the screen-variant
 // filter read it.
 QString SerializedXml(pugi::xml_node node);

@@ -15,16 +15,13 @@ bool isHexOrHash(QChar c)
            || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
-// The property's text, or a null string when the element does not mention
-// it. A name the element mentions only elsewhere (in another name, a value, a
-// comment) counts as the property being there: it is added, empty.
+// The property's text; empty when the element has no such child. Reading
+// never adds the child: a skin changes only where the user changes it.
 QString presentText(const QString &name, pugi::xml_node element)
 {
     if (!element)
         return {};
-    if (const pugi::xml_node child = element.child(name.toUtf8().constData()))
-        return ElementText(child);
-    return MentionsName(element, name) ? ElementText(AppendElement(element, name)) : QString();
+    return ElementText(element.child(name.toUtf8().constData()));
 }
 
 const struct

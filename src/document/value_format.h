@@ -36,8 +36,8 @@ FontStyles StylesFromText(const QString &text);
 QString StyleToText(FontStyles styles);        // "Bold|Italic", as objects write it
 QString StyleToUpperText(FontStyles styles);   // "BOLD|ITALIC", as the global editor writes it
 
-// Readers. Each first checks that the element mentions the property name and
-// only then looks the child up (creating it empty when it is missing).
+// Readers of the child element called `name`. A missing child reads as an
+// empty one and is not added: reading never changes the document.
 QString ReadText(const QString &name, pugi::xml_node element, const QString &current);
 int ReadInteger(const QString &name, pugi::xml_node element);
 // Positions, sizes, offsets and spacings are shown clamped to this distance

@@ -114,7 +114,7 @@ TEST(ValueFormat, StyleLists)
     EXPECT_EQ(StyleToUpperText(FontStyle::Underline | FontStyle::Strikeout), "UNDERLINE|STRIKEOUT");
 }
 
-TEST(ValueFormat, ReadersCreateOnlyWhenTheNameIsMentioned)
+TEST(ValueFormat, ReadersNeverAddToTheElement)
 {
     SkinDocument doc;
     ASSERT_TRUE(doc.loadFromText("<R><O><XOFFSET>3</XOFFSET><ENABLETEXT/></O></R>", nullptr));
@@ -125,5 +125,5 @@ TEST(ValueFormat, ReadersCreateOnlyWhenTheNameIsMentioned)
     EXPECT_TRUE(ReadBoolean("ENABLETEXT", o, true));
     EXPECT_FALSE(ReadBoolean("WORDWRAP", o, false));
     EXPECT_EQ(ReadText("FONTNAME", o, "Tahoma"), "Tahoma");
-    EXPECT_EQ(SerializedXml(o), "<O><XOFFSET>3</XOFFSET><ENABLETEXT/><X/></O>");
+    EXPECT_EQ(SerializedXml(o), "<O><XOFFSET>3</XOFFSET><ENABLETEXT/></O>");
 }
