@@ -100,7 +100,8 @@ QString describe(const Summary &summary)
         return names.size() == 1 ? QStringLiteral("Set %1 on %2 elements").arg(*names.begin()).arg(summary.properties.size())
                                  : QStringLiteral("Edit %1 elements").arg(summary.properties.size());
     const QString owner = nameOf(summary.properties.front().parent());
-    if (allIn(names, {"X", "Y"}))
+    // A button's icon moves with it.
+    if (allIn(names, {"X", "Y", "ICONX", "ICONY"}) && (names.count(QStringLiteral("X")) || names.count(QStringLiteral("Y"))))
         return QStringLiteral("Move %1").arg(owner);
     if (allIn(names, {"X", "Y", "WIDTH", "HEIGHT"}))
         return QStringLiteral("Resize %1").arg(owner);

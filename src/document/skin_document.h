@@ -102,7 +102,6 @@ public:
 
 private:
     friend class DocumentStep;
-    friend class RecordingPause;
     friend void SetElementText(pugi::xml_node, const QString &);
     friend pugi::xml_node AppendElement(pugi::xml_node, const QString &);
     friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
@@ -147,26 +146,6 @@ private:
     bool m_recording = false;
     std::vector<DocumentEdit> m_pending;
     std::function<void()> m_listener;
-};
-
-// Changes made while a pause lives are applied but kept out of the journal:
-// the empty elements a screen load creates are no step of the user's.
-class RecordingPause
-{
-public:
-    explicit RecordingPause(SkinDocument &document)
-        : m_document(document)
-        , m_was(document.m_recording)
-    {
-        document.m_recording = false;
-    }
-    ~RecordingPause() { m_document.m_recording = m_was; }
-    RecordingPause(const RecordingPause &) = delete;
-    RecordingPause &operator=(const RecordingPause &) = delete;
-
-private:
-    SkinDocument &m_document;
-    bool m_was;
 };
 
 // Throws SkinError for a text with control characters other than tab, CR and

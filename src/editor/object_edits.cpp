@@ -58,6 +58,7 @@ bool ObjectEdits::nudge(int key, Qt::KeyboardModifiers modifiers)
         return false;
     ToolWindowLink &tools = m_session.toolWindows();
     if (auto *picture = qobject_cast<TCSIcon *>(object)) {
+        picture->rememberElementValues();
         moveByKey(picture, key, modifiers);
         ApplyPictureEdit(picture);
         return true;
@@ -70,6 +71,7 @@ bool ObjectEdits::nudge(int key, Qt::KeyboardModifiers modifiers)
     tools.setPageControlEnabled(false);
     tools.enableObjectBox(false);
     tools.setTip(1);
+    static_cast<TCSPanel *>(object)->rememberElementValues();
     moveByKey(object, key, modifiers);
     ApplyObjectEdit(static_cast<TCSPanel *>(object));
     tools.setPageControlEnabled(true);
@@ -87,14 +89,9 @@ void ObjectEdits::ApplyObjectEdit(TCSPanel *object)
         WriteRouteBox(element, RouteAreaOf(object->Hint), object->geometry());
         return;
     }
-    // A menu button's geometry is already relative to its strip, as the
-    // format stores it. The caption offsets are the object's own business:
-    // a move never writes them.
-    const QRect box = object->geometry();
-    WriteChildText(element, QStringLiteral("X"), QString::number(box.x()));
-    WriteChildText(element, QStringLiteral("Y"), QString::number(box.y()));
-    WriteChildText(element, QStringLiteral("WIDTH"), QString::number(box.width()));
-    WriteChildText(element, QStringLiteral("HEIGHT"), QString::number(box.height()));
+    // The object stores what the edit changed: the position and size, and a
+    // button's icon, which moves with it.
+    object->writeChangedValues();
 }
 
 void ObjectEdits::ApplyPictureEdit(TCSIcon *picture)

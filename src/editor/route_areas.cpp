@@ -40,7 +40,12 @@ QRect ReadRouteBox(pugi::xml_node element, const RouteArea &area)
 
 void WriteRouteBox(pugi::xml_node element, const RouteArea &area, const QRect &box)
 {
+    // A value that reads as what the box holds is left as it is written, and
+    // one the element lacks is not added for a value of 0.
+    const QRect stored = ReadRouteBox(element, area);
     const int values[4] = {box.x(), box.y(), box.width(), box.height()};
+    const int before[4] = {stored.x(), stored.y(), stored.width(), stored.height()};
     for (int i = 0; i < 4; ++i)
-        WriteChildText(element, QString::fromLatin1(area.names[i]), QString::number(values[i]));
+        if (values[i] != before[i])
+            WriteChildText(element, QString::fromLatin1(area.names[i]), QString::number(values[i]));
 }

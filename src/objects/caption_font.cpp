@@ -1,6 +1,5 @@
 #include "caption_font.h"
 
-#include "document/element_path.h"
 #include "objects/tcs_label.h"
 
 FontStyles StylesOf(const QFont &font)
@@ -38,10 +37,10 @@ void ReadCaptionStyle(TCSLabel *caption, const QFont &ownFont, pugi::xml_node el
     caption->setFont(font);
 }
 
-void WriteCaptionFont(const TCSLabel *caption, pugi::xml_node element)
+ElementValues CaptionFontValues(const TCSLabel *caption)
 {
-    WriteChildText(element, QStringLiteral("FONTNAME"), caption->font().family());
-    WriteChildText(element, QStringLiteral("FONTSIZE"), QString::number(caption->fontSize()));
-    WriteChildText(element, QStringLiteral("FONTSTYLE"), StyleToText(StylesOf(caption->font())));
-    WriteChildText(element, QStringLiteral("FONTCOLOR"), ColorToText(caption->fontColor()));
+    return {{QStringLiteral("FONTNAME"), caption->font().family()},
+            {QStringLiteral("FONTSIZE"), QString::number(caption->fontSize())},
+            {QStringLiteral("FONTSTYLE"), StyleToText(StylesOf(caption->font()))},
+            {QStringLiteral("FONTCOLOR"), ColorToText(caption->fontColor())}};
 }

@@ -25,6 +25,8 @@ TCSButton::TCSButton(QWidget *parent)
     Icon1->setAutoSize(true);
     Icon1->resize(0, 0);
     Icon1->raise();
+    // An icon drag is a gesture of the button's: it writes what it changed.
+    Icon1->OnMouseDown = [this](QWidget *, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { rememberElementValues(); };
     Icon1->OnMouseUp = std::bind(&TCSButton::captionRelease, this, _1, _2, _3, _4);
 
     Label1 = new TCSLabel(this);
@@ -44,11 +46,12 @@ void TCSButton::addMenuActions(QMenu *menu)
 void TCSButton::ReadFromElement()
 {
     if (hasDocument())
-        ReadFromElement(resolveNode());
+        ReadFromElement(existingNode());
 }
 
 void TCSButton::ReadFromElement(pugi::xml_node element)
 {
+    const RememberWhenRead remember(*this);
     ReadGeometry(element);
     const bool shown = ReadBoolean(QStringLiteral("ENABLETEXT"), Node, true);
     if (parentWidget())
@@ -76,29 +79,32 @@ void TCSButton::readIconBox()
     setIconY(read(QStringLiteral("ICONY")));
     setIconWidth(read(QStringLiteral("ICONWIDTH")));
     setIconHeight(read(QStringLiteral("ICONHEIGHT")));
-    // Reading ICONX added it if the element mentions it anywhere.
     Icon1->IsIcon = bool(Node.child("ICONX"));
 }
 
 void TCSButton::WriteToElement()
 {
-    WriteGeometry();
-    if (!hasDocument())
-        return;
-    resolveNode();
-    WriteChildText(Node, QStringLiteral("XOFFSET"), QString::number(xOffset()));
-    WriteChildText(Node, QStringLiteral("YOFFSET"), QString::number(yOffset()));
-    WriteChildText(Node, QStringLiteral("ENABLETEXT"), BooleanToText(captionSwitch()));
+    writeChangedValues();
+}
+
+ElementValues TCSButton::elementValues() const
+{
+    ElementValues values = geometryValues();
+    const auto add = [&](const char *name, const QString &text) { values.emplace_back(QString::fromLatin1(name), text); };
+    add("XOFFSET", QString::number(xOffset()));
+    add("YOFFSET", QString::number(yOffset()));
+    add("ENABLETEXT", BooleanToText(captionSwitch()));
     if (Icon1->IsIcon) {
-        WriteChildText(Node, QStringLiteral("ICONX"), QString::number(iconX()));
-        WriteChildText(Node, QStringLiteral("ICONY"), QString::number(iconY()));
-        WriteChildText(Node, QStringLiteral("ICONWIDTH"), QString::number(iconWidth()));
-        WriteChildText(Node, QStringLiteral("ICONHEIGHT"), QString::number(iconHeight()));
+        add("ICONX", QString::number(iconX()));
+        add("ICONY", QString::number(iconY()));
+        add("ICONWIDTH", QString::number(iconWidth()));
+        add("ICONHEIGHT", QString::number(iconHeight()));
     }
-    WriteChildText(Node, QStringLiteral("ALIGN"), AlignmentToText(textAlignX()));
-    WriteChildText(Node, QStringLiteral("TABINDEX"), QString::number(tabOrder()));
-    WriteCaptionFont(Label1, Node);
-    WriteChildText(Node, QStringLiteral("SECONDCOLOR"), ColorToText(fontSecondColor()));
+    add("ALIGN", AlignmentToText(textAlignX()));
+    const ElementValues font = CaptionFontValues(Label1);
+    values.insert(values.end(), font.begin(), font.end());
+    add("SECONDCOLOR", ColorToText(fontSecondColor()));
+    return values;
 }
 
 QString TCSButton::buttonText() const { return Label1->text(); }
@@ -106,6 +112,13 @@ QString TCSButton::buttonText() const { return Label1->text(); }
 void TCSButton::setButtonText(const QString &text)
 {
     Label1->setText(text);
+    layOutCaption();
+}
+
+// The caption stands where a fresh read of the element would put it: after a
+// resize or a font change as after a load.
+void TCSButton::layOutCaption()
+{
     setTextAlignX(textAlignX());
     setTextAlignY(textAlignY());
 }
@@ -180,10 +193,15 @@ void TCSButton::setFontName(const QString &name)
     QFont font = Label1->font();
     font.setFamily(name);
     Label1->setFont(font);
+    layOutCaption();
 }
 
 int TCSButton::fontSize() const { return Label1->fontSize(); }
-void TCSButton::setFontSize(int points) { Label1->setFontSize(points); }
+void TCSButton::setFontSize(int points)
+{
+    Label1->setFontSize(points);
+    layOutCaption();
+}
 FontStyles TCSButton::fontStyle() const { return StylesOf(Label1->font()); }
 
 void TCSButton::setFontStyle(FontStyles styles)
@@ -191,6 +209,7 @@ void TCSButton::setFontStyle(FontStyles styles)
     QFont font = Label1->font();
     ApplyStyles(font, styles);
     Label1->setFont(font);
+    layOutCaption();
 }
 
 QColor TCSButton::fontColor() const { return Label1->fontColor(); }
@@ -208,6 +227,7 @@ void TCSButton::LoadIcon()
 void TCSButton::resizeEvent(QResizeEvent *event)
 {
     Shape->setGeometry(rect());
+    layOutCaption();
     TCSPanel::resizeEvent(event);
 }
 

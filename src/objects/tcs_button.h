@@ -52,8 +52,9 @@ public:
     // The same from `element`, the element at XPath the caller has already
     // looked up.
     void ReadFromElement(pugi::xml_node element);
-    // Writes geometry, offsets, caption switch, icon box (for icons), alignment,
-    // tab position, font and second colour into the element.
+    // Writes what changed of geometry, offsets, caption switch, icon box (for
+    // icons), alignment, font and second colour into the element. The tab
+    // position is the device's own: the element keeps the one it has.
     void WriteToElement();
 
     QString buttonText() const;
@@ -120,8 +121,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // "Load Icon", then the face panel's "Load Image".
     void addMenuActions(QMenu *menu) override;
+    ElementValues elementValues() const override;
 
 private:
+    void layOutCaption();
     void buttonPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
     void buttonMove(Qt::KeyboardModifiers modifiers, QPoint screen);
     void buttonRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);

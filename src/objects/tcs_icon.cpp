@@ -36,11 +36,12 @@ bool TCSIcon::hasDocument() const
 void TCSIcon::ReadGeometry()
 {
     if (hasDocument())
-        ReadGeometry(FindElement(*XMLDoc, XPath));
+        ReadGeometry(ExistingElement(*XMLDoc, XPath));
 }
 
 void TCSIcon::ReadGeometry(pugi::xml_node element)
 {
+    const RememberWhenRead remember(*this);
     Node = element;
     move(ReadCoordinate(QStringLiteral("X"), Node), y());
     move(x(), ReadCoordinate(QStringLiteral("Y"), Node));
@@ -53,10 +54,12 @@ void TCSIcon::WriteGeometry()
     if (!hasDocument())
         return;
     Node = FindElement(*XMLDoc, XPath);
-    WriteChildText(Node, QStringLiteral("X"), QString::number(x()));
-    WriteChildText(Node, QStringLiteral("Y"), QString::number(y()));
-    WriteChildText(Node, QStringLiteral("WIDTH"), QString::number(width()));
-    WriteChildText(Node, QStringLiteral("HEIGHT"), QString::number(height()));
+    m_written.writeChanged(Node, GeometryValues(geometry()));
+}
+
+void TCSIcon::rememberElementValues()
+{
+    m_written.remember(GeometryValues(geometry()));
 }
 
 void TCSIcon::setPicture(const QPixmap &picture)
@@ -138,6 +141,8 @@ void TCSIcon::changeEvent(QEvent *event)
 void TCSIcon::mousePressEvent(QMouseEvent *event)
 {
     const QPoint screen = event->globalPosition().toPoint();
+    // What the gesture that starts here writes is what it changes.
+    rememberElementValues();
     if (OnMouseDown)
         OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
     if (event->button() == Qt::LeftButton) {

@@ -2,6 +2,7 @@
 
 #include "document/skin_document.h"
 #include "objects/mouse_handlers.h"
+#include "objects/written_values.h"
 
 #include <QPixmap>
 #include <QString>
@@ -51,7 +52,11 @@ public:
     void ReadGeometry();
     // From `element`, the element at XPath the caller has already looked up.
     void ReadGeometry(pugi::xml_node element);
+    // Writes what changed of X, Y, WIDTH and HEIGHT since the picture last
+    // read or wrote them.
     void WriteGeometry();
+    // The geometry as it stands now is what the element holds.
+    void rememberElementValues();
 
     QPixmap picture() const { return m_picture; }
     // With auto-size on, the control takes the picture's size.
@@ -96,6 +101,7 @@ private:
     void updateOpacity();
 
     QPixmap m_picture;
+    WrittenValues m_written;
     QString m_pictureFile;
     bool m_autoSize = false;
     QPoint m_anchor;

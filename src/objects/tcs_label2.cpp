@@ -34,11 +34,12 @@ TCSLabel2::TCSLabel2(QWidget *parent)
 void TCSLabel2::ReadFromElement()
 {
     if (hasDocument())
-        ReadFromElement(resolveNode());
+        ReadFromElement(existingNode());
 }
 
 void TCSLabel2::ReadFromElement(pugi::xml_node element)
 {
+    const RememberWhenRead remember(*this);
     ReadGeometry(element);
     ReadCaptionFont(Label1, Node);
     Label1->SecondColor = ColorFromText(ReadText(QStringLiteral("SECONDCOLOR"), Node, QString()));
@@ -57,13 +58,17 @@ void TCSLabel2::ReadFromElement(pugi::xml_node element)
 
 void TCSLabel2::WriteToElement()
 {
-    WriteGeometry();
-    if (!hasDocument())
-        return;
-    resolveNode();
-    WriteChildText(Node, QStringLiteral("ALIGN"), AlignmentToText(alignX()));
-    WriteCaptionFont(Label1, Node);
-    WriteChildText(Node, QStringLiteral("WORDWRAP"), BooleanToText(Label1->wordWrap()));
+    writeChangedValues();
+}
+
+ElementValues TCSLabel2::elementValues() const
+{
+    ElementValues values = geometryValues();
+    values.emplace_back(QStringLiteral("ALIGN"), AlignmentToText(alignX()));
+    const ElementValues font = CaptionFontValues(Label1);
+    values.insert(values.end(), font.begin(), font.end());
+    values.emplace_back(QStringLiteral("WORDWRAP"), BooleanToText(Label1->wordWrap()));
+    return values;
 }
 
 int TCSLabel2::xOffset() const { return Label1->xOffset(); }
@@ -83,6 +88,13 @@ QString TCSLabel2::labelText() const { return Label1->text(); }
 void TCSLabel2::setLabelText(const QString &text)
 {
     Label1->setText(text);
+    layOutCaption();
+}
+
+// The caption stands where a fresh read of the element would put it: after a
+// resize or a font change as after a load.
+void TCSLabel2::layOutCaption()
+{
     setAlignX(alignX());
     setAlignY(alignY());
 }
@@ -96,6 +108,7 @@ void TCSLabel2::setFontStyle(FontStyles styles)
     QFont font = Label1->font();
     ApplyStyles(font, styles);
     Label1->setFont(font);
+    layOutCaption();
 }
 
 QString TCSLabel2::fontName() const { return Label1->font().family(); }
@@ -105,10 +118,15 @@ void TCSLabel2::setFontName(const QString &name)
     QFont font = Label1->font();
     font.setFamily(name);
     Label1->setFont(font);
+    layOutCaption();
 }
 
 int TCSLabel2::fontSize() const { return Label1->fontSize(); }
-void TCSLabel2::setFontSize(int points) { Label1->setFontSize(points); }
+void TCSLabel2::setFontSize(int points)
+{
+    Label1->setFontSize(points);
+    layOutCaption();
+}
 QColor TCSLabel2::fontColor() const { return Label1->fontColor(); }
 void TCSLabel2::setFontColor(const QColor &color) { Label1->setFontColor(color); }
 bool TCSLabel2::shapeVisible() const { return !Shape->isHidden(); }
@@ -118,6 +136,7 @@ void TCSLabel2::resizeEvent(QResizeEvent *event)
 {
     Shape->setGeometry(rect());
     Shape->raise();
+    layOutCaption();
     TCSPanel::resizeEvent(event);
 }
 
@@ -134,6 +153,8 @@ void TCSLabel2::partPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardM
                           QPoint position)
 {
     const QPoint screen = sender->mapToGlobal(position);
+    // What the gesture that starts here writes is what it changes.
+    rememberElementValues();
     if (button == Qt::LeftButton) {
         MouseBLeft = true;
         setCursor(Qt::SizeAllCursor);

@@ -38,7 +38,7 @@ public:
     // The same from `element`, the element at XPath the caller has already
     // looked up.
     void ReadFromElement(pugi::xml_node element);
-    // Writes geometry, alignment, font and word wrap.
+    // Writes what changed of geometry, alignment, font and word wrap.
     void WriteToElement();
 
     int xOffset() const;
@@ -71,8 +71,10 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    ElementValues elementValues() const override;
 
 private:
+    void layOutCaption();
     // Frame and caption events, forwarded to the label.
     void partPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void partMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position);

@@ -33,10 +33,7 @@ void TCSMenu::buildLeftButtons()
 {
     if (!std::exchange(m_buttonsLeft, false))
         return;
-    {
-        const RecordingPause reading(*XMLDoc);
-        guarded([this] { BuildMenuButtons(); });
-    }
+    guarded([this] { BuildMenuButtons(); });
     emit leftButtonsBuilt();
 }
 

@@ -44,6 +44,7 @@ void TCSMixerRow::ReadRow()
 {
     if (!hasDocument())
         return;
+    const RememberWhenRead remember(*this);
     m_slider->XPath = XPath;
     m_slider->XMLDoc = XMLDoc;
     readSlider(m_slider);
@@ -62,14 +63,24 @@ void TCSMixerRow::WriteRow()
 {
     if (!hasDocument())
         return;
-    WriteChildText(FindElement(*XMLDoc, groupPath()), QStringLiteral("MIXERSPACE"),
-                   QString::number(m_mixerSpacing));
-    resolveNode();
-    WriteChildText(Node, QStringLiteral("X"), QString::number(x()));
-    WriteChildText(Node, QStringLiteral("Y"), QString::number(y()));
-    WriteChildText(Node, QStringLiteral("WIDTH"), QString::number(m_slider->width()));
-    WriteChildText(Node, QStringLiteral("HEIGHT"), QString::number(m_slider->height()));
-    WriteChildText(Node, QStringLiteral("TABINDEX"), QString::number(m_slider->tabOrder()));
+    m_groupWritten.writeChanged(FindElement(*XMLDoc, groupPath()), groupValues());
+    writeChangedValues();
+}
+
+void TCSMixerRow::rememberElementValues()
+{
+    TCSPanel::rememberElementValues();
+    m_groupWritten.remember(groupValues());
+}
+
+ElementValues TCSMixerRow::elementValues() const
+{
+    return GeometryValues(QRect(pos(), m_slider->size()));
+}
+
+ElementValues TCSMixerRow::groupValues() const
+{
+    return {{QStringLiteral("MIXERSPACE"), QString::number(m_mixerSpacing)}};
 }
 
 void TCSMixerRow::ApplySliderCount(int count)

@@ -25,9 +25,10 @@ public:
     // MIXERSPACE in the group element; nothing while the document is empty.
     // A MIXERSPACE that is not an integer (an empty one too) throws SkinError.
     void ReadRow();
-    // Writes MIXERSPACE, then X, Y (the row's), WIDTH, HEIGHT (the
-    // prototype's) and TABINDEX (the prototype's position within the row).
+    // Writes what changed of MIXERSPACE, then of X, Y (the row's), WIDTH and
+    // HEIGHT (the prototype's).
     void WriteRow();
+    void rememberElementValues() override;
 
     int sliderCount() const { return m_sliderCount; }
     virtual void ApplySliderCount(int count);
@@ -51,8 +52,10 @@ protected:
 
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    ElementValues elementValues() const override;
 
 private:
+    ElementValues groupValues() const;
     void RebuildCopies();
     void clearCopies();
 
@@ -62,4 +65,5 @@ private:
     int m_mixerSpacing = 0;
     int m_minWidth = 0;
     int m_maxSliderCount = 0;
+    WrittenValues m_groupWritten;
 };

@@ -34,6 +34,11 @@ bool TCSPanel::hasDocument() const
     return XMLDoc && !XMLDoc->isEmpty();
 }
 
+pugi::xml_node TCSPanel::existingNode() const
+{
+    return ExistingElement(*XMLDoc, XPath);
+}
+
 pugi::xml_node TCSPanel::resolveNode()
 {
     Node = FindElement(*XMLDoc, XPath);
@@ -43,11 +48,12 @@ pugi::xml_node TCSPanel::resolveNode()
 void TCSPanel::ReadGeometry()
 {
     if (hasDocument())
-        ReadGeometry(resolveNode());
+        ReadGeometry(existingNode());
 }
 
 void TCSPanel::ReadGeometry(pugi::xml_node element)
 {
+    const RememberWhenRead remember(*this);
     Node = element;
     // One value at a time, so that a malformed one leaves the earlier ones applied.
     move(ReadCoordinate(QStringLiteral("X"), Node), y());
@@ -60,11 +66,28 @@ void TCSPanel::WriteGeometry()
 {
     if (!hasDocument())
         return;
-    resolveNode();
-    WriteChildText(Node, QStringLiteral("X"), QString::number(x()));
-    WriteChildText(Node, QStringLiteral("Y"), QString::number(y()));
-    WriteChildText(Node, QStringLiteral("WIDTH"), QString::number(width()));
-    WriteChildText(Node, QStringLiteral("HEIGHT"), QString::number(height()));
+    m_written.writeChanged(resolveNode(), geometryValues());
+}
+
+ElementValues TCSPanel::geometryValues() const
+{
+    return GeometryValues(geometry());
+}
+
+ElementValues TCSPanel::elementValues() const
+{
+    return geometryValues();
+}
+
+void TCSPanel::rememberElementValues()
+{
+    m_written.remember(elementValues());
+}
+
+void TCSPanel::writeChangedValues()
+{
+    if (hasDocument())
+        m_written.writeChanged(resolveNode(), elementValues());
 }
 
 int TCSPanel::tabOrder() const
@@ -114,6 +137,8 @@ void TCSPanel::raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifi
 
 void TCSPanel::panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
 {
+    // What the gesture that starts here writes is what it changes.
+    rememberElementValues();
     if (button == Qt::LeftButton) {
         MouseBLeft = true;
         setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "document/skin_document.h"
 #include "objects/mouse_handlers.h"
 #include "objects/object_dialogs.h"
+#include "objects/written_values.h"
 
 #include <QColor>
 #include <QPointer>
@@ -62,9 +63,16 @@ public:
     // The same from `element`, the element at XPath that the caller has
     // already looked up (a screen load resolves each path once).
     void ReadGeometry(pugi::xml_node element);
-    // Left, top, width and height into X, Y, WIDTH, HEIGHT, creating the
-    // missing elements; nothing while the document is empty.
+    // Left, top, width and height into X, Y, WIDTH, HEIGHT, those that changed
+    // since the panel last read or wrote them, creating the missing elements;
+    // nothing while the document is empty.
     virtual void WriteGeometry();
+
+    // The values as they stand now are what the element holds: a later write
+    // stores only what changed from them. Reads and presses call it.
+    virtual void rememberElementValues();
+    // Stores in the element what changed of everything the panel writes.
+    void writeChangedValues();
 
     // Position in the parent's tab order (see TabOrderList); -1 without one.
     int tabOrder() const;
@@ -73,8 +81,12 @@ public:
 
     // True when XMLDoc holds a parsed document.
     bool hasDocument() const;
-    // Looks the element up again and stores it in Node.
+    // Looks the element up again and stores it in Node, creating it when the
+    // document lacks it: for writing.
     pugi::xml_node resolveNode();
+    // The element as the document has it, null when it has none: for
+    // reading, which never adds to the document.
+    pugi::xml_node existingNode() const;
 
 protected:
     // The base mouse handling, shared by the descendants. `screen` is the
@@ -92,12 +104,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
+    // Everything the panel stores in its element, in the order it stores it.
+    virtual ElementValues elementValues() const;
+    ElementValues geometryValues() const;
+
     // Runs a command that may meet a malformed value and reports the failure
     // instead of letting it escape an event handler.
     template <typename Command>
     void guarded(Command &&command);
 
     QPoint m_anchor; // cursor's screen position at the last applied move step
+    WrittenValues m_written;
 
 private:
     // Property accessors: a handler cannot be compared, so the properties

@@ -145,10 +145,13 @@ void ObjectFontEditor::editSelected(const std::function<void(TCSButton *)> &onBu
 {
     QWidget *object = m_codeForm.state().currentObject;
     try {
+        // The edit writes the one property it changes.
         if (TCSButton *button = ExactlyA<TCSButton>(object)) {
+            button->rememberElementValues();
             onButton(button);
             button->WriteToElement();
         } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
+            label->rememberElementValues();
             onLabel(label);
             label->WriteToElement();
         }

@@ -135,6 +135,11 @@ void ObjectPropertyEditor::applyEdit(PropertyField field, const QString &text)
     // A size below one pixel is no size: wait for more digits.
     if (size && value < 1)
         return;
+    // The field's edit writes what it changes, whatever else the object shows.
+    if (auto *panel = qobject_cast<TCSPanel *>(object))
+        panel->rememberElementValues();
+    else if (auto *picture = qobject_cast<TCSIcon *>(object))
+        picture->rememberElementValues();
     try {
         if (TCSMixerRow *row = mixerRow(object)) {
             // A row's width follows from its spacing and its sliders.

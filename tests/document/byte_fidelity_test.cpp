@@ -31,8 +31,10 @@ struct FileStyle
 struct Placeholders
 {
     QString newProperty; // what the edit adds to BUTTON1, if anything
-    QString x = QStringLiteral("5");
+    QString x = QStringLiteral("&#53;"); // 5, spelled as a character reference
     QString fontName = QStringLiteral("Café");
+    QString text;        // what the empty TEXT element comes to hold
+    QString unknown = QStringLiteral("a &amp; b &#x20AC; &apos;q&apos;");
 };
 
 QString skinText(const FileStyle &style, const Placeholders &p = {})
@@ -44,12 +46,15 @@ QString skinText(const FileStyle &style, const Placeholders &p = {})
            + line(1, "<?editor keep this?>")
            + line(1, "<SCREENS>")
            + line(2, "<MAIN>")
-           + line(3, "<UNKNOWN kind='kept' other=\"x\"  >a &amp; b &#x20AC; &apos;q&apos;</UNKNOWN>")
+           + line(3, "<UNKNOWN kind='kept' other=\"x>y\"  >" + p.unknown + "</UNKNOWN>")
            + line(3, "<BUTTONS>")
            + line(4, "<BUTTON1>")
+           + line(5, "<!-- a comment -->")
            + line(5, "<X>" + p.x + "</X>")
+           + line(5, "<?pi of the button?>")
            + line(5, "<FONTNAME>" + p.fontName + "</FONTNAME>")
-           + QString(style.indent).repeated(5) + style.emptyElement + p.newProperty + style.lineEnd
+           + QString(style.indent).repeated(5) + (p.text.isEmpty() ? style.emptyElement : "<TEXT>" + p.text + "</TEXT>")
+           + p.newProperty + style.lineEnd
            + line(4, "</BUTTON1>")
            + line(3, "</BUTTONS>")
            + line(2, "</MAIN>")
@@ -134,6 +139,27 @@ TEST(ByteFidelity, EditsChangeOnlyTheEditedElementsInEveryFileStyle)
              p.fontName = (unicode ? QStringLiteral("Ω") : QStringLiteral("&#937;")) + " &amp; &lt;b&gt;";
              return p;
          }},
+        {"a character outside the basic multilingual plane",
+         [](SkinDocument &doc) { WriteChildText(button(doc), "FONTNAME", QStringLiteral("A\U0001F600")); },
+         [](const FileStyle &style) {
+             Placeholders p;
+             const bool unicode = QByteArray(style.encoding).startsWith("UTF");
+             p.fontName = unicode ? QStringLiteral("A\U0001F600") : QStringLiteral("A&#128512;");
+             return p;
+         }},
+        {"give an empty element its text", [](SkinDocument &doc) { WriteChildText(button(doc), "TEXT", "x"); },
+         [](const FileStyle &) {
+             Placeholders p;
+             p.text = "x";
+             return p;
+         }},
+        {"change the text of an element whose attribute holds '>'",
+         [](SkinDocument &doc) { WriteChildText(FindElement(doc, "SCREENS_MAIN"), "UNKNOWN", "b"); },
+         [](const FileStyle &) {
+             Placeholders p;
+             p.unknown = "b";
+             return p;
+         }},
         {"append a property",
          [](SkinDocument &doc) { WriteChildText(button(doc), "FONTCOLOR", "#FF0000"); },
          [](const FileStyle &style) {
@@ -149,8 +175,12 @@ TEST(ByteFidelity, EditsChangeOnlyTheEditedElementsInEveryFileStyle)
             QString error;
             ASSERT_TRUE(doc.loadFromText(original, &error)) << describe(style) << ": " << error.toStdString();
             edit.apply(doc);
-            EXPECT_EQ(doc.toBytes(), encoded(style, skinText(style, edit.expected(style))))
-                << edit.edit << " in " << describe(style);
+            const QByteArray expected = encoded(style, skinText(style, edit.expected(style)));
+            EXPECT_EQ(doc.toBytes(), expected) << edit.edit << " in " << describe(style);
+            // What was written reads back as the document held it.
+            SkinDocument reread;
+            ASSERT_TRUE(reread.loadFromText(doc.toBytes(), &error)) << edit.edit << " in " << describe(style);
+            EXPECT_EQ(reread.toText(), doc.toText()) << edit.edit << " in " << describe(style);
         }
     }
 }

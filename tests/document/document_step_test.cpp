@@ -94,12 +94,40 @@ TEST(DocumentStep, NudgesOfOneObjectMergeAndOthersDoNot)
     auto first = nudge("SCREENS_MAIN_BUTTONS_BUTTON1", "6");
     auto second = nudge("SCREENS_MAIN_BUTTONS_BUTTON1", "7");
     auto other = nudge("SCREENS_MAIN_BUTTONS_BUTTON2", "2");
+    WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "FONTCOLOR", "#FF0000");
+    auto colour = doc.takeStep();
     EXPECT_TRUE(first->canAbsorb(*second));
     EXPECT_FALSE(first->canAbsorb(*other));
+    EXPECT_FALSE(other->canAbsorb(*first));
+    EXPECT_FALSE(first->canAbsorb(*colour));
+    EXPECT_FALSE(colour->canAbsorb(*first));
     first->absorb(*second);
+    colour->undo();
     other->undo();
     first->undo();
     EXPECT_EQ(doc.toBytes(), kSkin);
+}
+
+TEST(DocumentStep, AValueWrittenAsItStandsIsNoStepAndAnUndoneValueIsCleanAgain)
+{
+    // Character references read as the characters they stand for; a save
+    // writes an element afresh only while an edit holds it changed.
+    QByteArray skin = kSkin;
+    skin.replace("<X>5</X>", "<X>&#53;</X>");
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText(skin, nullptr));
+    doc.setRecording(true);
+    WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "5");
+    EXPECT_FALSE(doc.takeStep());
+    EXPECT_EQ(doc.toBytes(), skin);
+
+    WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "6");
+    const std::unique_ptr<DocumentStep> step = doc.takeStep();
+    ASSERT_TRUE(step);
+    QByteArray moved = skin;
+    EXPECT_EQ(doc.toBytes(), moved.replace("<X>&#53;</X>", "<X>6</X>"));
+    step->undo();
+    EXPECT_EQ(doc.toBytes(), skin);
 }
 
 TEST(DocumentStep, AStepOfAnEarlierContentDoesNothing)

@@ -80,7 +80,7 @@ TEST(EditHistory, EveryGestureUndoesToTheBytesBeforeItAndRedoesToThoseAfter)
              QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
              QTest::mouseMove(b, QPoint(25, 15));
              QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(25, 15));
-         }, "Undo Edit BUTTON2"},
+         }, "Undo Move BUTTON2"},
         {"two nudges in a row", [](TCodeForm &form, FixtureSkin &) {
              TCSButton *b = button(form, "Button_1");
              form.ControlMouseDown(b);

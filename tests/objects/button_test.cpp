@@ -37,19 +37,30 @@ protected:
 
 const QString kBox = QStringLiteral("<X>100</X><Y>50</Y><WIDTH>80</WIDTH><HEIGHT>40</HEIGHT>");
 
-TEST_F(ButtonTest, TheFirstReleaseAppendsEveryMissingPropertyAfterTheExistingChildren)
+TEST_F(ButtonTest, AReleaseWritesWhatTheGestureChangedAndAddsNoDefaults)
 {
-    TCSButton *button = makeButton(kBox + QStringLiteral("<TEXT>a</TEXT>"));
-    press(button, QPoint(3, 3));
-    release(button, QPoint(3, 3));
-    // An absent TABINDEX reads 0, which puts the button ahead of Memo1.
-    EXPECT_EQ(xmlOf(kPath), QStringLiteral("<BUTTON1>") + kBox
-                                + QStringLiteral("<TEXT>a</TEXT><XOFFSET>0</XOFFSET><YOFFSET>0</YOFFSET>"
-                                                 "<ENABLETEXT>True</ENABLETEXT><ALIGN>Left</ALIGN><TABINDEX>0</TABINDEX>"
-                                                 "<FONTNAME>Century Gothic</FONTNAME><FONTSIZE>0</FONTSIZE>"
-                                                 "<FONTSTYLE>Bold</FONTSTYLE><FONTCOLOR>#000000</FONTCOLOR>"
-                                                 "<SECONDCOLOR>#000000</SECONDCOLOR></BUTTON1>"));
-    EXPECT_EQ(log.count('u'), 1);
+    const QString box = kBox + QStringLiteral("<TEXT>a</TEXT><TABINDEX>1</TABINDEX>");
+    const struct
+    {
+        const char *gesture;
+        QPoint to;
+        Qt::KeyboardModifiers modifiers;
+        QString expected;
+    } gestures[] = {
+        {"click", {3, 3}, {}, box},
+        {"move", {13, 3}, {}, QString(box).replace("<X>100</X>", "<X>110</X>")},
+        {"resize", {60, 3}, Qt::ShiftModifier, QString(box).replace("<WIDTH>80</WIDTH>", "<WIDTH>60</WIDTH>")},
+    };
+    for (const auto &g : gestures) {
+        TCSButton *button = makeButton(box);
+        const QPoint corner = button->pos(); // the gesture in the work area's pixels
+        press(area, corner + QPoint(3, 3));
+        moveTo(area, corner + g.to, g.modifiers);
+        release(area, corner + g.to, Qt::LeftButton, g.modifiers);
+        EXPECT_EQ(xmlOf(kPath), QStringLiteral("<BUTTON1>") + g.expected + QStringLiteral("</BUTTON1>")) << g.gesture;
+        delete button;
+    }
+    EXPECT_EQ(log.count('u'), 3);
 }
 
 TEST_F(ButtonTest, WithoutIconXTheIconIsNeverWritten)
@@ -61,7 +72,7 @@ TEST_F(ButtonTest, WithoutIconXTheIconIsNeverWritten)
     EXPECT_FALSE(button->Icon1->hasPicture());
 }
 
-TEST_F(ButtonTest, TheIconIsReadWhereverTheElementMentionsIt)
+TEST_F(ButtonTest, TheIconIsReadFromItsElementsAndReadingAddsNone)
 {
     const struct
     {
@@ -73,7 +84,7 @@ TEST_F(ButtonTest, TheIconIsReadWhereverTheElementMentionsIt)
         {"", false, {}, false},
         {"<NOTE>ICONS</NOTE>", false, {}, false},
         {"<ICONWIDTH>16</ICONWIDTH><ICONHEIGHT>12</ICONHEIGHT>", false, {0, 0, 16, 12}, false},
-        {"<ICONY>7</ICONY><!--ICONX-->", true, {0, 7, 0, 0}, true},
+        {"<ICONY>7</ICONY><!--ICONX-->", false, {0, 7, 0, 0}, false},
         {"<ICONX>3</ICONX><ICONY>4</ICONY><ICONWIDTH>5</ICONWIDTH><ICONHEIGHT>6</ICONHEIGHT>", true, {3, 4, 5, 6}, false},
     };
     for (const auto &c : cases) {
@@ -135,10 +146,15 @@ TEST_F(ButtonTest, NamedStylesAddToTheWorkAreasBoldAndComeBackInWriterOrder)
     EXPECT_EQ(button->fontSize(), 12);
     EXPECT_EQ(button->fontColor(), QColor(0, 255, 0));
     EXPECT_EQ(button->fontSecondColor(), QColor(0, 0, 255));
+    // Unchanged values keep their spelling; a changed style is written in
+    // the writer's order.
     button->WriteToElement();
-    EXPECT_EQ(textOf(kPath + "_FONTSTYLE"), QStringLiteral("Bold|Italic|Underline"));
+    EXPECT_EQ(textOf(kPath + "_FONTSTYLE"), QStringLiteral("underline|Italic"));
+    button->setFontStyle(button->fontStyle() | FontStyle::Strikeout);
+    button->WriteToElement();
+    EXPECT_EQ(textOf(kPath + "_FONTSTYLE"), QStringLiteral("Bold|Italic|Underline|Strikeout"));
     EXPECT_EQ(textOf(kPath + "_FONTSIZE"), QStringLiteral("12"));
-    EXPECT_EQ(textOf(kPath + "_FONTCOLOR"), QStringLiteral("#00FF00"));
+    EXPECT_EQ(textOf(kPath + "_FONTCOLOR"), QStringLiteral("00ff00"));
 }
 
 struct EnableTextCase
@@ -179,26 +195,26 @@ TEST_F(ButtonTest, AMalformedValueStopsTheReadWithItsMessage)
     EXPECT_EQ(button->xOffset(), 0);
 }
 
-TEST_F(ButtonTest, TheThirdPanelOnTheWorkAreaTakesTheLastTabPosition)
+TEST_F(ButtonTest, TheThirdPanelOnTheWorkAreaTakesTheLastTabPositionAndTheElementKeepsItsIndex)
 {
     new TCSPanel(area);
     new TCSPanel(area);
     TCSButton *button = makeButton(kBox + QStringLiteral("<TABINDEX>7</TABINDEX>"));
     EXPECT_EQ(button->tabOrder(), 3);
+    button->move(120, 50);
     button->WriteToElement();
-    EXPECT_EQ(textOf(kPath + "_TABINDEX"), QStringLiteral("3"));
+    EXPECT_EQ(textOf(kPath + "_X"), QStringLiteral("120"));
+    EXPECT_EQ(textOf(kPath + "_TABINDEX"), QStringLiteral("7"));
 }
 
-TEST_F(ButtonTest, ARightClickWritesTheElementAndThenShowsTheMenu)
+TEST_F(ButtonTest, ARightClickShowsTheMenuAndWritesNothing)
 {
     TCSButton *button = makeButton(kBox);
-    int writtenWhenShown = -1;
-    QObject::connect(button->RightClick(), &QMenu::aboutToShow, [&] { writtenWhenShown = xmlOf(kPath).contains("XOFFSET"); });
     press(button, QPoint(3, 3), Qt::RightButton);
     EXPECT_FALSE(button->RightClick()->isVisible());
     release(button, QPoint(3, 3), Qt::RightButton);
     EXPECT_TRUE(button->RightClick()->isVisible());
-    EXPECT_EQ(writtenWhenShown, 1);
+    EXPECT_EQ(xmlOf(kPath), QStringLiteral("<BUTTON1>") + kBox + QStringLiteral("</BUTTON1>"));
     EXPECT_EQ(button->pos(), QPoint(100, 50));
     button->RightClick()->hide();
     QStringList captions;

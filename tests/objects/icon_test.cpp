@@ -62,7 +62,7 @@ TEST_F(IconTest, APicturePushedAgainstAnEdgeLeavesItAsSoonAsTheCursorTurns)
     EXPECT_EQ(textOf("SCREENS_MAIN_LOGO_X"), QStringLiteral("350"));
 }
 
-TEST_F(IconTest, AClickWithoutMovementWritesTheGeometryCreatingWhatIsMissing)
+TEST_F(IconTest, AClickWritesNothingAndADragWritesThePositionOnly)
 {
     load("<SKIN><SCREENS><MAIN><LOGO><X>3</X><Y>4</Y></LOGO></MAIN></SCREENS></SKIN>");
     auto *picture = new TCSIcon(area);
@@ -74,8 +74,11 @@ TEST_F(IconTest, AClickWithoutMovementWritesTheGeometryCreatingWhatIsMissing)
     picture->show();
     press(picture, QPoint(5, 5));
     release(picture, QPoint(5, 5));
-    EXPECT_EQ(xmlOf("SCREENS_MAIN_LOGO"),
-              QStringLiteral("<LOGO><X>3</X><Y>4</Y><WIDTH>20</WIDTH><HEIGHT>10</HEIGHT></LOGO>"));
+    EXPECT_EQ(xmlOf("SCREENS_MAIN_LOGO"), QStringLiteral("<LOGO><X>3</X><Y>4</Y></LOGO>"));
+    press(area, QPoint(8, 9));
+    moveTo(area, QPoint(18, 9));
+    release(area, QPoint(18, 9));
+    EXPECT_EQ(xmlOf("SCREENS_MAIN_LOGO"), QStringLiteral("<LOGO><X>13</X><Y>4</Y></LOGO>"));
 }
 
 TEST_F(IconTest, APictureNotMarkedAsImageWritesNothing)

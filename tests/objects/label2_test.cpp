@@ -58,18 +58,20 @@ INSTANTIATE_TEST_SUITE_P(Words, Label2AlignTest,
                                            LabelAlign{"Center", TextAlignment::Center},
                                            LabelAlign{"center", TextAlignment::Left}));
 
-TEST_F(Label2Test, TheCaptionKeepsItsPlaceThroughAResizeUntilItsTextIsSetAgain)
+TEST_F(Label2Test, TheCaptionIsLaidOutAfreshAfterAResizeAndAFontChange)
 {
     TCSLabel2 *label = makeLabel(kBox + QStringLiteral("<ALIGN>Center</ALIGN>"));
-    const QPoint before = label->Label1->pos();
+    const auto centred = [&] { return int(std::ceil((label->width() - label->Label1->width()) / 2.0)); };
     press(label, QPoint(190, 50));
     moveTo(label, QPoint(300, 50), Qt::ShiftModifier);
     release(label, QPoint(300, 50));
     EXPECT_EQ(label->width(), 300);
-    EXPECT_EQ(label->Label1->pos(), before);
-    label->setLabelText(label->labelText());
-    EXPECT_EQ(label->Label1->x(), int(std::ceil((300 - label->Label1->width()) / 2.0)));
+    EXPECT_EQ(label->Label1->x(), centred());
     EXPECT_EQ(label->Shape->size(), label->size());
+    const int narrow = label->Label1->width();
+    label->setFontSize(30);
+    EXPECT_GT(label->Label1->width(), narrow);
+    EXPECT_EQ(label->Label1->x(), centred());
 }
 
 TEST_F(Label2Test, ARightClickOnTheFrameIsNotReportedButOneOnTheBareSurfaceIs)
@@ -89,7 +91,7 @@ TEST_F(Label2Test, ARightClickOnTheFrameIsNotReportedButOneOnTheBareSurfaceIs)
     EXPECT_EQ(log.count('u'), 1);
 }
 
-TEST_F(Label2Test, AForwardedReleaseWritesTheCaptionPropertiesButNeverSecondColorOrTabIndex)
+TEST_F(Label2Test, AForwardedReleaseWritesThePositionAndNoDefaults)
 {
     TCSLabel2 *label = makeLabel(kBox + QStringLiteral("<XOFFSET>30</XOFFSET><YOFFSET>20</YOFFSET>"));
     EXPECT_EQ(label->Label1->pos(), QPoint(5, 0)) << "the stored offsets do not move the caption";
@@ -103,10 +105,7 @@ TEST_F(Label2Test, AForwardedReleaseWritesTheCaptionPropertiesButNeverSecondColo
     EXPECT_EQ(log.count('u'), 1);
     EXPECT_EQ(log.entries.first().sender, label);
     EXPECT_EQ(xmlOf(kPath), QStringLiteral("<LABEL1><X>60</X><Y>45</Y><WIDTH>200</WIDTH><HEIGHT>60</HEIGHT>"
-                                           "<XOFFSET>30</XOFFSET><YOFFSET>20</YOFFSET><ALIGN>Left</ALIGN>"
-                                           "<FONTNAME>Century Gothic</FONTNAME><FONTSIZE>0</FONTSIZE>"
-                                           "<FONTSTYLE>Bold</FONTSTYLE><FONTCOLOR>#000000</FONTCOLOR>"
-                                           "<WORDWRAP>False</WORDWRAP></LABEL1>"));
+                                           "<XOFFSET>30</XOFFSET><YOFFSET>20</YOFFSET></LABEL1>"));
 }
 
 TEST_F(Label2Test, ADragOnTheBareSurfaceIsWrittenToo)
@@ -156,9 +155,11 @@ TEST_F(Label2Test, WordWrapFontAndFaceAreReadFromTheElement)
     EXPECT_EQ(label->fontStyle(), FontStyles(FontStyle::Bold | FontStyle::Italic));
     EXPECT_EQ(label->Label1->SecondColor, QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(label->tabOrder(), 1);
+    label->setFontStyle(FontStyle::Italic);
     label->WriteToElement();
     EXPECT_EQ(textOf(kPath + "_SECONDCOLOR"), QStringLiteral("#123456"));
-    EXPECT_EQ(textOf(kPath + "_FONTSTYLE"), QStringLiteral("Bold|Italic"));
+    EXPECT_EQ(textOf(kPath + "_FONTSTYLE"), QStringLiteral("Italic"));
+    EXPECT_EQ(textOf(kPath + "_TABINDEX"), QStringLiteral("1"));
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(MenuTest, ReadingLeftButtonsReportsMalformedValuesAndRecordsNothing)
     menu->show();
     EXPECT_EQ(errors, QStringList{"SCREENS_MAIN_MENU_BUTTONS_BAD: 'wide' is not a valid integer value"});
     EXPECT_EQ(menu->findChildren<TCSButton *>().size(), 2);
-    EXPECT_TRUE(xmlOf("SCREENS_MAIN_MENU_BUTTONS_HOME").contains(QStringLiteral("<FONTNAME")));
+    EXPECT_FALSE(xmlOf("SCREENS_MAIN_MENU_BUTTONS_HOME").contains(QStringLiteral("<FONTNAME"))) << "reading adds nothing";
     EXPECT_EQ(doc.takeStep(), nullptr);
     EXPECT_EQ(built.count(), 1);
 }

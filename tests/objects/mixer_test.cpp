@@ -52,7 +52,7 @@ protected:
     MouseLog log;
 };
 
-TEST_P(MixerTest, CopiesStandSpacingApartAndAClickWritesTheRowBack)
+TEST_P(MixerTest, CopiesStandSpacingApartAndARowWritesOnlyWhatAGestureChanged)
 {
     TCSMixerRow *row = makeRow("60", 4, GetParam());
     EXPECT_EQ(row->groupPath(), QStringLiteral("SCREENS_MIXERMAIN"));
@@ -73,12 +73,13 @@ TEST_P(MixerTest, CopiesStandSpacingApartAndAClickWritesTheRowBack)
 
     press(row, QPoint(5, 5));
     release(row, QPoint(5, 5));
-    EXPECT_EQ(textOf("SCREENS_MIXERMAIN_MIXERSPACE"), QStringLiteral("60"));
-    EXPECT_EQ(element("X"), QStringLiteral("30"));
-    EXPECT_EQ(element("Y"), QStringLiteral("40"));
-    EXPECT_EQ(element("WIDTH"), QStringLiteral("20")) << "the prototype's width, not the row's";
-    EXPECT_EQ(element("HEIGHT"), QStringLiteral("120"));
-    EXPECT_EQ(element("TABINDEX"), QStringLiteral("3"));
+    EXPECT_EQ(doc.toBytes(), mixerSkin("60")) << "a click writes nothing";
+    press(area, QPoint(35, 45));
+    moveTo(area, QPoint(45, 45));
+    release(area, QPoint(45, 45));
+    const QString row1 = "<" + QString::fromLatin1(GetParam().path).section('_', -1) + "><X>";
+    EXPECT_EQ(QString::fromUtf8(doc.toBytes()), QString::fromUtf8(mixerSkin("60")).replace(row1 + "30", row1 + "40"))
+        << "a move writes the position alone";
 }
 
 TEST_P(MixerTest, ZeroSpacingStacksTheCopiesOnThePrototype)

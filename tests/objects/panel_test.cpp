@@ -151,7 +151,7 @@ TEST_F(PanelTest, TheScreenWideCursorIsSetOnceDuringADragAndRestoredOnRelease)
     EXPECT_EQ(panel->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(PanelTest, ReadingAnElementWithOnlyAnOffsetCreatesAnEmptyXAndReadsZero)
+TEST_F(PanelTest, AMissingXReadsZeroAndReadingAddsNothing)
 {
     load("<SKIN><SCREENS><MAIN><BUTTONS><B1><XOFFSET>4</XOFFSET><Y>7</Y><WIDTH>30</WIDTH><HEIGHT>25</HEIGHT>"
          "</B1></BUTTONS></MAIN></SCREENS></SKIN>");
@@ -161,7 +161,7 @@ TEST_F(PanelTest, ReadingAnElementWithOnlyAnOffsetCreatesAnEmptyXAndReadsZero)
     panel->ReadGeometry();
     EXPECT_EQ(panel->geometry(), QRect(0, 7, 30, 25));
     EXPECT_EQ(xmlOf(panel->XPath),
-              QStringLiteral("<B1><XOFFSET>4</XOFFSET><Y>7</Y><WIDTH>30</WIDTH><HEIGHT>25</HEIGHT><X/></B1>"));
+              QStringLiteral("<B1><XOFFSET>4</XOFFSET><Y>7</Y><WIDTH>30</WIDTH><HEIGHT>25</HEIGHT></B1>"));
 }
 
 TEST_F(PanelTest, WritingAppendsMissingElementsAfterTheLastChild)
