@@ -245,9 +245,8 @@ void TCodeForm::updateUnsavedMark()
 // document as it is now.
 void TCodeForm::showChangedScreen(const QString &path)
 {
-    // Rebuilding the screen is no step of its own: a change recorded now
-    // would cut off the steps the user may still redo.
-    const RecordingPause showing(m_session.TempXML);
+    // Rebuilding the screen reads the document and writes nothing, so the
+    // steps the user may still redo stay.
     const CatalogueEntry *best = nullptr;
     for (const auto *list : {&m_session.catalogue.screens(), &m_session.catalogue.dialogs()})
         for (const CatalogueEntry &entry : *list)
@@ -255,10 +254,16 @@ void TCodeForm::showChangedScreen(const QString &path)
                 && (!best || entry.path.size() > best->path.size()))
                 best = &entry;
     if (best && best->key != m_session.state.currentThumbnail)
-        SaveState(best->key);
+        SaveState(best->key, SizeCheck::Skip);
     else
         ReloadScreen();
     updateUnsavedMark();
+}
+
+void TCodeForm::forgetEarlierContent()
+{
+    m_history->clear();
+    m_sizeAsked.clear();
 }
 
 bool TCodeForm::hasUnsavedEdits() const
@@ -310,7 +315,7 @@ bool TCodeForm::openSkin(const QString &fileName)
             return false;
         }
         m_session.OrgXML.remember(m_session.TempXML);
-        m_history->clear();
+        forgetEarlierContent();
         m_diskMonitor->inStepWith(file, bytes);
     }
     rememberOpenedSkin();
@@ -425,7 +430,7 @@ bool TCodeForm::restoreWorkingCopy(const QString &fileName, const QByteArray &wo
     if (!openSkin(fileName))
         return false;
     m_session.TempXML.copyFrom(recovered);
-    m_history->clear();
+    forgetEarlierContent();
     loadShownScreen(pathsOf(m_session.catalogue.screens()));
     updateUnsavedMark();
     // The restored work is this run's to keep safe now.
@@ -445,7 +450,7 @@ void TCodeForm::reloadFromDisk()
         return;
     }
     m_session.OrgXML.remember(m_session.TempXML);
-    m_history->clear();
+    forgetEarlierContent();
     m_diskMonitor->inStepWith(file, bytes);
     ReloadScreen();
     updateUnsavedMark();
@@ -491,17 +496,17 @@ void TCodeForm::ImportClick()
     ReloadScreen();
 }
 
-void TCodeForm::SaveState(const QString &thumbnailKey)
+void TCodeForm::SaveState(const QString &thumbnailKey, SizeCheck check)
 {
     if (m_session.shown.key.contains(QLatin1String("Screen_")) || m_session.shown.key.contains(QLatin1String("Dialog_"))) {
         m_session.state.currentThumbnail = thumbnailKey;
-        ReloadScreen();
+        ReloadScreen(check);
     }
     m_session.state.currentObject = nullptr;
     m_outline->follow(nullptr);
 }
 
-void TCodeForm::ReloadScreen()
+void TCodeForm::ReloadScreen(SizeCheck check)
 {
     const CatalogueEntry *entry = m_session.catalogue.entry(m_session.state.currentThumbnail);
     if (!entry || !m_session.skinOpen())
@@ -524,9 +529,9 @@ void TCodeForm::ReloadScreen()
     try {
         ToolWindowLink &tools = m_session.toolWindows();
         tools.disableObjectFontControls();
-        tools.showScreenSizes();
-        if (ScreenCatalogue::sizeCheckedOn(entry->key))
+        if (check == SizeCheck::Ask && ScreenCatalogue::sizeCheckedOn(entry->key))
             CheckImageSize();
+        tools.showScreenSizes();
     } catch (const SkinError &e) {
         reportError(e.message());
     }
@@ -552,7 +557,6 @@ bool TCodeForm::buildShownScreen(const CatalogueEntry &entry, const std::functio
     m_backgroundDecode.start(m_session.imageFileOf(entry));
     QString error;
     try {
-        const RecordingPause loading(m_session.TempXML);
         ScreenLoader loader(m_session, *m_workArea, loaderHandlers());
         build(loader);
     } catch (const SkinError &e) {
@@ -568,9 +572,9 @@ bool TCodeForm::buildShownScreen(const CatalogueEntry &entry, const std::functio
 void TCodeForm::CheckImageSize()
 {
     // Without a picture there is no size to compare.
-    if (m_session.shown.picture.isNull())
+    if (m_session.shown.picture.isNull() || m_sizeAsked.contains(m_session.shown.sectionPath))
         return;
-    pugi::xml_node section = FindElement(m_session.TempXML, m_session.shown.sectionPath);
+    const pugi::xml_node section = ExistingElement(m_session.TempXML, m_session.shown.sectionPath);
     const QSize image = m_session.shown.picture.size();
     const struct
     {
@@ -581,17 +585,25 @@ void TCodeForm::CheckImageSize()
         {"WIDTH", image.width(), "Image Width is out of sync with XML Would you like me to Fix the XML?"},
         {"HEIGHT", image.height(), "Image Height is out of sync with XML Would you like me to Fix the XML?"},
     };
+    QList<std::pair<QString, QString>> fixes;
     for (const auto &check : checks) {
-        pugi::xml_node child = section.child(check.element);
-        if (!child)
-            child = AppendElement(section, QString::fromLatin1(check.element));
-        const QString stored = ElementText(child);
-        if (stored == QString::number(check.size))
+        // Compared as text, so that "0480" is out of line with 480.
+        const QString wanted = QString::number(check.size);
+        if (ElementText(section.child(check.element)) == wanted)
             continue;
+        m_sizeAsked.insert(m_session.shown.sectionPath);
         if (UserPrompts::current().question(this, QString::fromLatin1(check.question), QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes)
-            WriteChildText(section, QString::fromLatin1(check.element), QString::number(check.size));
+            fixes.append({QString::fromLatin1(check.element), wanted});
     }
+    if (fixes.isEmpty())
+        return;
+    // The fix is a step of its own, apart from whatever came before it.
+    m_history->closeStep();
+    const pugi::xml_node target = FindElement(m_session.TempXML, m_session.shown.sectionPath);
+    for (const auto &[element, size] : fixes)
+        WriteChildText(target, element, size);
+    m_history->closeStep();
 }
 
 void TCodeForm::ApplyObjectEdit(TCSPanel *object)
@@ -607,7 +619,7 @@ void TCodeForm::ApplyPictureEdit(TCSIcon *picture)
 void TCodeForm::setBackground(const QImage &picture)
 {
     m_session.shown.picture = picture;
-    m_session.shown.bounds = ScreenBounds(picture, FindElement(m_session.TempXML, m_session.shown.sectionPath));
+    m_session.shown.bounds = ScreenBounds(picture, ExistingElement(m_session.TempXML, m_session.shown.sectionPath));
     m_workArea->Image->setPicture(QPixmap::fromImage(picture));
     m_workArea->Image->resize(picture.size());
     m_layout->GrowToScreen(m_session.shown.bounds);

@@ -7,6 +7,7 @@
 #include "editor/skin_image_watcher.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <functional>
 #include <memory>
 
@@ -77,10 +78,17 @@ public:
     void ExportClick();
     void ImportClick();
 
+    // Whether showing a screen asks about a stored size out of line with its
+    // picture: when the user chose the screen, not when an edit, an undo or a
+    // filter rebuilds it.
+    enum class SizeCheck { Skip, Ask };
     // Shows the screen of a thumbnail ("Screen_3", "Dialog_12") and clears the selection.
-    void SaveState(const QString &thumbnailKey);
+    void SaveState(const QString &thumbnailKey, SizeCheck check = SizeCheck::Ask);
     // Rebuilds the screen of the current thumbnail from the working copy.
-    void ReloadScreen();
+    void ReloadScreen(SizeCheck check = SizeCheck::Skip);
+    // Offers to store the picture's size in the section on show when the
+    // stored size differs, once per screen while the skin is open. Each Yes is
+    // written as one step of its own.
     void CheckImageSize();
 
     void ApplyObjectEdit(TCSPanel *object);
@@ -132,6 +140,9 @@ private:
     void showObjectStatus(QWidget *object);
     void openRecent(const QString &file);
     void showChangedScreen(const QString &path);
+    // The working copy holds new content: no step and no answer of the old
+    // one applies to it.
+    void forgetEarlierContent();
     void reloadFromDisk();
 
     EditorSession m_session;
@@ -146,6 +157,8 @@ private:
     // so the watch begins after that paint and reports what changed since.
     QString m_imageFolderToWatch;
     SkinImageWatcher::Snapshot m_imagesBeforeOpen;
+    // The sections whose size the user was asked about since the skin opened.
+    QSet<QString> m_sizeAsked;
     std::unique_ptr<ObjectEdits> m_edits;
     // Outlives the history, whose stack reports its clearing when destroyed.
     std::unique_ptr<Autosave> m_autosave;

@@ -19,6 +19,8 @@ struct ShownScreen
     QString key = QStringLiteral("Screen_0");
     QString sectionPath;
     QSize bounds;
+    // Built while "Button Fonts" was off, which leaves the text labels out.
+    bool labelsLeftOut = false;
 };
 
 // A screen's bounds: its picture's size, or, when the picture is missing or

@@ -101,6 +101,7 @@ void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &cata
                      &catalogue.logoImageFiles(), elements);
     LoadButtons(objects, elements);
     LoadLabels(objects, elements);
+    m_session.shown.labelsLeftOut = !m_session.toolWindows().filters().buttonFonts;
 
     ToolWindowLink &tools = m_session.toolWindows();
     const ObjectFilters filters = tools.filters();

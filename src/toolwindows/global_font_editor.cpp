@@ -91,7 +91,7 @@ void GlobalFontEditor::changeAll(const QString &value, const QString &element)
         UserPrompts::current().message(this, error.message());
         return;
     }
-    m_codeForm.SaveState(current);
+    m_codeForm.SaveState(current, TCodeForm::SizeCheck::Skip);
 }
 
 void GlobalFontEditor::GFontBoxChange(const QFont &font)

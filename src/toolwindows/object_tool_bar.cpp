@@ -136,8 +136,6 @@ TObjectToolBar1::TObjectToolBar1(TCodeForm &codeForm)
     connect(CheckLabelFonts, &QCheckBox::toggled, this, &TObjectToolBar1::CheckLabelFontsClick);
     connect(CheckMenu, &QCheckBox::toggled, this, &TObjectToolBar1::CheckMenuClick);
     connect(CheckIcons, &QCheckBox::toggled, this, &TObjectToolBar1::CheckIconsClick);
-    connect(ImageHeight, &QLineEdit::textChanged, this, &TObjectToolBar1::ImageHeightChange);
-    connect(ImageWidth, &QLineEdit::textChanged, this, &TObjectToolBar1::ImageWidthChange);
     connect(DownButton, &QPushButton::clicked, this, &TObjectToolBar1::DownButtonClick);
     connect(OffButton, &QPushButton::clicked, this, &TObjectToolBar1::OffButtonClick);
 
@@ -240,6 +238,12 @@ void TObjectToolBar1::CheckLabelsClick()
 
 void TObjectToolBar1::CheckButtonFontsClick()
 {
+    // A screen built while the box was off has no text labels to show: it is
+    // built again from the working copy, which changes nothing in it.
+    if (CheckButtonFonts->isChecked() && skinOpen() && m_codeForm.session().shown.labelsLeftOut) {
+        m_codeForm.ReloadScreen();
+        return;
+    }
     ApplyObjectFilter(CheckButtonFonts->isChecked(), QStringLiteral("CheckButtonFont"), {});
     if (!CheckButtonFonts->isChecked())
         emit objectFontControlsInvalidated();
@@ -281,41 +285,14 @@ void TObjectToolBar1::ShowScreenSizes()
     const QString section = m_codeForm.shownSectionPath();
     if (m_codeForm.TempXML().isEmpty() || section.isEmpty())
         return;
+    // The fields show what the section stores; the size check asks before
+    // anything is changed.
     try {
-        XMLHeight->setText(ElementText(FindElement(m_codeForm.TempXML(), section + QStringLiteral("_HEIGHT"))));
-        XMLWidth->setText(ElementText(FindElement(m_codeForm.TempXML(), section + QStringLiteral("_WIDTH"))));
+        XMLHeight->setText(ElementText(ExistingElement(m_codeForm.TempXML(), section + QStringLiteral("_HEIGHT"))));
+        XMLWidth->setText(ElementText(ExistingElement(m_codeForm.TempXML(), section + QStringLiteral("_WIDTH"))));
     } catch (const SkinError &error) {
         UserPrompts::current().message(this, error.message());
     }
-}
-
-void TObjectToolBar1::syncSectionSize(const QString &element, const QString &text)
-{
-    const QString section = m_codeForm.shownSectionPath();
-    // A screen whose picture is missing has no size to store.
-    if (m_codeForm.TempXML().isEmpty() || section.isEmpty() || m_codeForm.backgroundImage().isNull())
-        return;
-    try {
-        const pugi::xml_node node = FindElement(m_codeForm.TempXML(), section + QLatin1Char('_') + element);
-        if (ElementText(node) != text)
-            WriteChildText(node.parent(), element, text);
-    } catch (const SkinError &error) {
-        UserPrompts::current().message(this, error.message());
-    }
-}
-
-// The window grows for a larger screen as the screen is shown, whatever
-// these fields show.
-void TObjectToolBar1::ImageHeightChange()
-{
-    // The home screen's stored height is left alone.
-    if (!mainScreenShown())
-        syncSectionSize(QStringLiteral("HEIGHT"), ImageHeight->text());
-}
-
-void TObjectToolBar1::ImageWidthChange()
-{
-    syncSectionSize(QStringLiteral("WIDTH"), ImageWidth->text());
 }
 
 void TObjectToolBar1::switchImageSet(bool down)
@@ -324,7 +301,7 @@ void TObjectToolBar1::switchImageSet(bool down)
     emit imageSetSwitched();
     const QString current = m_codeForm.state().currentThumbnail;
     if (!current.isEmpty())
-        m_codeForm.SaveState(current);
+        m_codeForm.SaveState(current, TCodeForm::SizeCheck::Skip);
 }
 
 void TObjectToolBar1::DownButtonClick()

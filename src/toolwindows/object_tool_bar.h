@@ -90,10 +90,6 @@ private:
     static void setGroupEnabled(const QList<QWidget *> &group, bool on);
     QList<QWidget *> toolBarGroup() const;
     QList<QWidget *> objectBoxGroup() const;
-    void ImageHeightChange();
-    void ImageWidthChange();
-    // Brings the section's WIDTH or HEIGHT in line with the field's text.
-    void syncSectionSize(const QString &element, const QString &text);
     void switchImageSet(bool down);
     bool skinOpen() const;
     bool mainScreenShown() const;

@@ -131,6 +131,7 @@ TEST_F(CodeFormTest, ArrowKeysMoveTheSelectedObjectWithinTheImage)
     select(button);
     for (const auto &c : cases) {
         button->move(c.startX, c.startY);
+        button->WriteToElement();
         QTest::keyClick(&form, c.key, c.modifiers);
         EXPECT_EQ(button->pos(), QPoint(c.x, c.y)) << c.startX << "," << c.startY << " key " << c.key;
         EXPECT_EQ(text("SCREENS_MAIN_BUTTONS_BUTTON1_X"), QString::number(c.x));
@@ -296,7 +297,7 @@ TEST_F(CodeFormTest, ReopeningTheOpenSkinKeepsItsUnsavedEdits)
     EXPECT_EQ(object("Button_1")->x(), 101);
 }
 
-TEST_F(CodeFormTest, TheSizeCheckAsksAndFixesOnlyOnYes)
+TEST_F(CodeFormTest, TheSizeCheckAsksOnceAndFixesOnlyOnYes)
 {
     open();
     prompts.answers.push_back(QMessageBox::No);
@@ -304,11 +305,15 @@ TEST_F(CodeFormTest, TheSizeCheckAsksAndFixesOnlyOnYes)
     EXPECT_EQ(prompts.questions, QStringList({"Image Width is out of sync with XML Would you like me to Fix the XML?"}));
     EXPECT_EQ(text("SCREENS_RADIO_WIDTH"), "0800");
     EXPECT_EQ(form.state().currentObject, nullptr);
-
-    prompts.answers.push_back(QMessageBox::Yes);
     form.SaveState("Screen_8");
-    EXPECT_EQ(text("SCREENS_RADIO_WIDTH"), "800");
-    EXPECT_EQ(text("SCREENS_RADIO_HEIGHT"), "480");
+    EXPECT_EQ(prompts.questions.size(), 1) << "asked once while the skin is open";
+
+    TCodeForm other;
+    ASSERT_TRUE(other.openSkin(skin.skinFile()));
+    prompts.answers.push_back(QMessageBox::Yes);
+    other.SaveState("Screen_8");
+    EXPECT_EQ(ElementText(FindElement(other.TempXML(), "SCREENS_RADIO_WIDTH")), "800");
+    EXPECT_EQ(ElementText(FindElement(other.TempXML(), "SCREENS_RADIO_HEIGHT")), "480");
     EXPECT_EQ(prompts.questions.size(), 2);
 }
 
@@ -400,9 +405,8 @@ TEST_F(CodeFormTest, NothingIsSelectedAfterAnythingButAPress)
     EXPECT_EQ(form.TempXML().toBytes(), imported);
 }
 
-// The hidden menu strip builds its buttons when first shown. Until then the
-// skin is exactly as opened; reading a button that mentions a property it
-// does not hold adds that property, and the unsaved mark then shows it.
+// The hidden menu strip builds its buttons when first shown; reading them,
+// even one that mentions a property it does not hold, changes nothing.
 TEST(CodeFormMenuStrip, AHiddenStripReadsItsButtonsWhenShown)
 {
     ScriptedPrompts prompts;
@@ -420,8 +424,8 @@ TEST(CodeFormMenuStrip, AHiddenStripReadsItsButtonsWhenShown)
 
     strip->show();
     EXPECT_EQ(strip->findChildren<TCSButton *>().size(), 1);
-    EXPECT_TRUE(form.TempXML().toBytes().contains("<FONTNAME"));
-    EXPECT_TRUE(form.isWindowModified());
+    EXPECT_EQ(form.TempXML().toBytes(), skin.skinText());
+    EXPECT_FALSE(form.isWindowModified());
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 

@@ -1,6 +1,9 @@
 #include "fixture_skin.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QStringEncoder>
 #include <QFile>
 #include <QImage>
 
@@ -68,4 +71,40 @@ QByteArray HomeAndRadioSkin()
            "    </EXIT>\n"
            "  </DIALOGS>\n"
            "</SKIN>\n";
+}
+
+QString CopySampleSkin(const QTemporaryDir &dir)
+{
+    const QString source = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample");
+    if (!QFileInfo::exists(source + QStringLiteral("/skin.xml")))
+        return {};
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = dir.path() + QLatin1Char('/') + QDir(source).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+    return dir.path() + QStringLiteral("/skin.xml");
+}
+
+QByteArray WindowsStyleSkin(const QByteArray &skinXml)
+{
+    const QString text = QString::fromUtf8(skinXml);
+    // An element whose children are all one-line values goes on one line.
+    static const QRegularExpression valuesOnly(QStringLiteral(
+        "(<([A-Z0-9]+)>)((?:\\s*<([A-Z0-9]+)>[^<]*</\\4>)+)\\s*(</\\2>)"));
+    static const QRegularExpression gaps(QStringLiteral(">\\s+<"));
+    QString joined;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : valuesOnly.globalMatch(text)) {
+        joined += text.mid(from, match.capturedStart() - from);
+        joined += match.captured().replace(gaps, QStringLiteral("><"));
+        from = match.capturedEnd();
+    }
+    joined += text.mid(from);
+    joined.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    joined.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"));
+    QStringEncoder encoder("windows-1252");
+    return encoder.encode(joined);
 }

@@ -25,3 +25,12 @@ private:
 // A home screen and a radio screen with a few objects of every kind the
 // loader builds there, and a dialog.
 QByteArray HomeAndRadioSkin();
+
+// Copies the bundled sample skin into `dir`; returns its skin.xml, or an
+// empty string when the sample is not there.
+QString CopySampleSkin(const QTemporaryDir &dir);
+
+// The text of a skin written the way Windows tools write them: CR LF line
+// ends, a declared windows-1252 encoding, and every object whose children
+// are all values on one line.
+QByteArray WindowsStyleSkin(const QByteArray &skinXml);

@@ -10,6 +10,8 @@
 #include "scripted_prompts.h"
 
 #include <QImage>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,75 @@ TEST_P(SameAsTheEditor, RenderGivesWhatTheEditorsWorkAreaShows)
     const QImage rendered = QImage(output).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(rendered.size(), size);
     EXPECT_TRUE(rendered == shown) << "the rendered image differs from the editor's work area";
+}
+
+// What the work area shows after an edit is what a fresh load of the saved
+// file shows: a resized button or a new font lays its caption out as a load
+// does.
+TEST(LiveView, AfterEachKindOfEditTheWorkAreaShowsWhatRenderMakesOfTheSavedFile)
+{
+    const auto objectAt = [](TCodeForm &form, const QString &path) -> TCSPanel * {
+        for (QWidget *object : form.workArea()->objects())
+            if (object->property("XPath").toString() == path)
+                return qobject_cast<TCSPanel *>(object);
+        return nullptr;
+    };
+    const struct
+    {
+        const char *edit;
+        const char *key;
+        const char *object;
+        std::function<void(TCSPanel *)> perform;
+    } edits[] = {
+        {"resize a button", "Screen_0", "SCREENS_MAIN_BUTTONS_BUTTON2",
+         [](TCSPanel *button) {
+             QTest::mousePress(button, Qt::LeftButton, {}, QPoint(3, 3));
+             QTest::mouseEvent(QTest::MouseMove, button, Qt::NoButton, Qt::ShiftModifier, QPoint(150, 90));
+             QTest::mouseRelease(button, Qt::LeftButton, Qt::ShiftModifier, QPoint(150, 90));
+         }},
+        {"a larger font for a text label", "Screen_0", "SCREENS_MAIN_LABELS_MAINTITLE",
+         [](TCSPanel *object) {
+             auto *label = static_cast<TCSLabel2 *>(object);
+             label->rememberElementValues();
+             label->setFontSize(28);
+             label->WriteToElement();
+         }},
+        {"another face for a button", "Screen_0", "SCREENS_MAIN_BUTTONS_BUTTON3",
+         [](TCSPanel *object) {
+             auto *button = static_cast<TCSButton *>(object);
+             button->rememberElementValues();
+             button->setFontName("DejaVu Serif");
+             button->WriteToElement();
+         }},
+    };
+    for (const auto &e : edits) {
+        QTemporaryDir sample;
+        const QString skinFile = CopySampleSkin(sample);
+        if (skinFile.isEmpty())
+            GTEST_SKIP() << "the sample skin is not there";
+        ScriptedPrompts prompts;
+        TCodeForm form;
+        form.session().clock = [] { return kClock; };
+        ASSERT_TRUE(form.openSkin(skinFile));
+        form.SaveState(e.key);
+        TCSPanel *object = objectAt(form, e.object);
+        ASSERT_NE(object, nullptr) << e.edit;
+        e.perform(object);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form.isWindowModified()) << e.edit;
+        ASSERT_TRUE(form.Save1Click()) << e.edit;
+
+        const QString output = sample.filePath("render.png");
+        const ToolRun run = RunTool({"render", skinFile, "--screen", e.key, "-o", output, "--clock", "2024-03-07T09:05"});
+        ASSERT_EQ(run.code, 0) << run.err;
+        const QSize size = form.backgroundImage().size();
+        form.workArea()->resize(size.expandedTo(form.workArea()->size()));
+        form.show();
+        const QImage shown =
+            form.workArea()->grab(QRect(QPoint(0, 0), size)).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(QImage(output).convertToFormat(QImage::Format_RGB32) == shown)
+            << e.edit << ": the work area differs from a render of the saved file";
+    }
 }
 
 // Every screen and dialog of the sample: each builds its own mix of objects.

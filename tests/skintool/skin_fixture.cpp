@@ -88,21 +88,6 @@ void SkinFixture::writeImage(const QString &relative, const QSize &size) const
     image.save(file);
 }
 
-QString CopySampleSkin(const QTemporaryDir &dir)
-{
-    const QString source = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample");
-    if (!QFileInfo::exists(source + QStringLiteral("/skin.xml")))
-        return {};
-    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = dir.path() + QLatin1Char('/') + QDir(source).relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-    return dir.path() + QStringLiteral("/skin.xml");
-}
-
 QByteArray FileBytes(const QString &fileName)
 {
     QFile file(fileName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/skin_document.h"
+#include "fixture_skin.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -67,9 +68,5 @@ private:
     QTemporaryDir m_dir;
     SkinDocument m_document;
 };
-
-// Copies the bundled sample skin into `dir`; returns its skin.xml, or an
-// empty string when the sample is not there.
-QString CopySampleSkin(const QTemporaryDir &dir);
 
 QByteArray FileBytes(const QString &fileName);
