@@ -207,12 +207,15 @@ void MainWindowLayout::SkinOpened(QSize imageSize)
     }
     applyClientSize();
 
-    // Floating tool windows follow the client area's right and bottom edges.
+    // Floating tool windows follow the client area's right edge and the
+    // window's bottom edge, below the status bar, which stays in sight.
     const QPoint client = m_client->mapToGlobal(QPoint(0, 0));
     if (!docked1() && m_objectBar)
         m_objectBar->move(client.x() + m_clientSize.width(), m_objectBar->y());
+    const int bottomFrame = m_window.frameGeometry().bottom() - m_window.geometry().bottom();
     if (!docked2() && m_navigationBar)
-        m_navigationBar->move(m_navigationBar->x(), client.y() + m_clientSize.height());
+        m_navigationBar->move(m_navigationBar->x(),
+                              client.y() + m_clientSize.height() + statusBarHeight() + bottomFrame);
 }
 
 void MainWindowLayout::GrowToScreen(QSize screen)

@@ -8,6 +8,8 @@
 #include "scripted_prompts.h"
 #include "settings/folder_locations.h"
 #include "toolwindows/navigation_bar.h"
+
+#include <QStatusBar>
 #include "toolwindows/object_tool_bar.h"
 
 #include <QGuiApplication>
@@ -143,6 +145,9 @@ TEST_F(FennickWindowsTest, TheToolWindowsFollowAnOpenAndDockIntoTheMainWindow)
     EXPECT_EQ(objectBar.ImageHeight->text(), "480");
     navigationBar.waitForThumbnails();
     EXPECT_NE(navigationBar.thumbnail("Screen_24"), nullptr);
+    // Floating below the window, the navigation window leaves the status bar in sight.
+    const QWidget *status = form.statusBar();
+    EXPECT_GE(navigationBar.frameGeometry().top(), status->mapToGlobal(QPoint(0, status->height())).y());
 
     // Docked with the sizes the windows recorded themselves.
     MainWindowLayout &layout = form.windowLayout();
