@@ -529,9 +529,9 @@ void TCodeForm::ReloadScreen(SizeCheck check)
     try {
         ToolWindowLink &tools = m_session.toolWindows();
         tools.disableObjectFontControls();
+        tools.showScreenSizes();
         if (check == SizeCheck::Ask && ScreenCatalogue::sizeCheckedOn(entry->key))
             CheckImageSize();
-        tools.showScreenSizes();
     } catch (const SkinError &e) {
         reportError(e.message());
     }
@@ -604,6 +604,7 @@ void TCodeForm::CheckImageSize()
     for (const auto &[element, size] : fixes)
         WriteChildText(target, element, size);
     m_history->closeStep();
+    m_session.toolWindows().showScreenSizes();
 }
 
 void TCodeForm::ApplyObjectEdit(TCSPanel *object)

@@ -133,9 +133,11 @@ TEST_F(MainWindowLayoutTest, OpeningSizesTheWindowToTheImageNeverBelowTheWorkAre
         EXPECT_EQ(form.size(), QSize(row.workArea.width(), row.workArea.height() + menuHeight()));
         EXPECT_EQ(site1(), QRect(row.workArea.width(), 0, 0, 424));
         EXPECT_EQ(site2(), QRect(0, row.workArea.height(), std::max(853, row.workArea.width()), 0));
-        // The floating tool windows follow the client area's right and bottom edges.
+        // The floating tool windows follow the client area's right edge and
+        // the window's bottom edge, below the status bar.
         EXPECT_EQ(objectBar->frameGeometry().left(), clientOrigin().x() + row.workArea.width());
-        EXPECT_EQ(navigationBar->frameGeometry().top(), clientOrigin().y() + row.workArea.height());
+        EXPECT_EQ(navigationBar->frameGeometry().top(),
+                  clientOrigin().y() + row.workArea.height() + form.statusBar()->height());
     }
 }
 

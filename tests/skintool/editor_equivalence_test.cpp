@@ -2,6 +2,7 @@
 
 #include "document/screen_catalogue.h"
 #include "editor/code_form.h"
+#include "editor/selection_outline.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_label2.h"
 #include "objects/tcs_menu.h"
@@ -163,6 +164,9 @@ TEST(LiveView, AfterEachKindOfEditTheWorkAreaShowsWhatRenderMakesOfTheSavedFile)
         const QSize size = form.backgroundImage().size();
         form.workArea()->resize(size.expandedTo(form.workArea()->size()));
         form.show();
+        // The selection's outline is the editor's, not the skin's.
+        for (SelectionOutline *outline : form.workArea()->findChildren<SelectionOutline *>())
+            outline->hide();
         const QImage shown =
             form.workArea()->grab(QRect(QPoint(0, 0), size)).toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(QImage(output).convertToFormat(QImage::Format_RGB32) == shown)

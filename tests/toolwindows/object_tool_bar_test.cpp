@@ -180,36 +180,41 @@ TEST_F(ObjectToolBarTest, MenuAndIconsActOnTheMainScreenOnly)
     EXPECT_FALSE(radioIcon()->iconEnable());
 }
 
-TEST_F(ObjectToolBarTest, ShownImageSizeBringsTheSectionInLine)
+TEST_F(ObjectToolBarTest, TheSizeFieldsOnlyShowAndAYesToTheSizeCheckShowsTheNewSize)
 {
     const QImage &image = form().backgroundImage();
     ASSERT_FALSE(image.isNull());
-    // A zero-padded height differs as text and is rewritten.
+    // A zero-padded height differs as text: the check asks, and the fields
+    // show what the section holds after the answer.
     FindElement(form().TempXML(), QStringLiteral("SCREENS_RADIO_HEIGHT")).first_child().set_value("0480");
     bar().ImageHeight->setText(QStringLiteral("1"));
+    f.prompts.answers.push_back(QMessageBox::Yes);
     form().SaveState(QStringLiteral("Screen_8"));
+    EXPECT_EQ(f.prompts.questions.size(), 1);
     EXPECT_EQ(text(QStringLiteral("SCREENS_RADIO_HEIGHT")), QString::number(image.height()));
     EXPECT_EQ(bar().XMLHeight->text(), QString::number(image.height()));
     EXPECT_EQ(bar().ImageWidth->text(), QString::number(image.width()));
-    EXPECT_TRUE(f.prompts.questions.isEmpty());
 
-    // On the main screen only the width is written.
+    // New image sizes in the fields write nothing.
     form().SaveState(QStringLiteral("Screen_0"));
-    FindElement(form().TempXML(), QStringLiteral("SCREENS_MAIN_HEIGHT")).first_child().set_value("0480");
     FindElement(form().TempXML(), QStringLiteral("SCREENS_MAIN_WIDTH")).first_child().set_value("0800");
+    const QByteArray before = form().TempXML().toBytes();
     bar().setImageSize(1, 1);
     f.connector->showScreenSizes();
-    EXPECT_EQ(text(QStringLiteral("SCREENS_MAIN_HEIGHT")), QStringLiteral("0480"));
-    EXPECT_EQ(text(QStringLiteral("SCREENS_MAIN_WIDTH")), QString::number(image.width()));
+    EXPECT_EQ(form().TempXML().toBytes(), before);
+    EXPECT_EQ(bar().XMLWidth->text(), QStringLiteral("0800"));
 }
 
-TEST_F(ObjectToolBarTest, SameSizedImageWritesNothing)
+TEST_F(ObjectToolBarTest, TextLabelsComeBackWhenButtonFontsIsCheckedAfterARebuildWithoutThem)
 {
-    FindElement(form().TempXML(), QStringLiteral("SCREENS_RADIO_WIDTH")).first_child().set_value("0800");
-    form().SaveState(QStringLiteral("Screen_8"));
-    // The image fields did not change, so the size check asks instead (answered No).
-    EXPECT_EQ(bar().XMLWidth->text(), QStringLiteral("0800"));
-    EXPECT_EQ(f.prompts.questions.size(), 1);
+    ASSERT_FALSE(onWorkArea<TCSLabel2>(form()).isEmpty());
+    bar().CheckButtonFonts->click();
+    form().ReloadScreen();
+    EXPECT_TRUE(onWorkArea<TCSLabel2>(form()).isEmpty());
+    bar().CheckButtonFonts->click();
+    EXPECT_FALSE(onWorkArea<TCSLabel2>(form()).isEmpty());
+    for (TCSButton *button : onWorkArea<TCSButton>(form()))
+        EXPECT_TRUE(button->textEnable());
 }
 
 TEST_F(ObjectToolBarTest, DownThenOffRestoresEveryListAndTheCurrentScreen)
