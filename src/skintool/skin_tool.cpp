@@ -7,6 +7,8 @@
 #include "skintool/render_command.h"
 #include "skintool/set_all_command.h"
 
+#include "fennick_version.h"
+
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -49,7 +51,7 @@ SkinTool::~SkinTool() = default;
 
 QString SkinTool::version()
 {
-    return QStringLiteral(FENNICK_VERSION);
+    return QString::fromLatin1(kFennickVersion);
 }
 
 const SkinToolCommand *SkinTool::command(const QString &name) const
