@@ -79,6 +79,9 @@ public:
 
     // Shows the screen of a thumbnail ("Screen_3", "Dialog_12") and clears the selection.
     void SaveState(const QString &thumbnailKey);
+    // Shows the screen or dialog `steps` on from the one on show, in the
+    // browser's order (Windows > Next Screen and Previous Screen).
+    void showNeighbourScreen(int steps);
     // Rebuilds the screen of the current thumbnail from the working copy.
     void ReloadScreen();
     void CheckImageSize();
