@@ -112,7 +112,7 @@ guide=$root/docs/guide
 geometry "$main"; mainX=$X; mainY=$Y; mainHeight=$HEIGHT
 workX=$((mainX + 1)); workY=$((mainY + menuBar))
 browserX=$((mainX + 5)); browserY=$((mainY + menuBar + 480 + 49))
-thumbnail() { # index, on the screens page: the centre of its picture
+thumbnail() { # index on the screens page: the centre of its picture
   local column=$(($1 % 10)) row=$(($1 / 10)) top=10
   [ "$row" -gt 0 ] && top=$((row * 75))
   echo $((browserX + column * 100 + 28)) $((browserY + top + 17))
@@ -121,9 +121,17 @@ tab() { # index of a navigation page: the centre of its tab
   local centres=(42 127 228 347)
   echo $((browserX + ${centres[$1]})) $((browserY - 13))
 }
+click() { # where: "thumbnail N" or "tab N"
+  local x y
+  read -r x y < <("$@")
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.5
+}
+# The pointer away from what a picture shows.
+restPointer() { xdotool mousemove $((workX + 700)) $((workY + 300)); sleep 1; }
 
-# 1. Find a screen: two steps on with Ctrl+PgDown, then the pointer over the
-# second mixer's thumbnail for its whole name.
+# 1. Find a screen: five steps on with Ctrl+PgDown to the second mixer, then
+# the pointer over its thumbnail for its whole name.
 focusMain
 xdotool key ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next
 sleep 1
@@ -134,35 +142,25 @@ shoot "$guide/find-a-screen.png" "$main" 40
 
 # 2. Move a button: back home, BUTTON2 (300, 92, 200 x 150) dragged 40 pixels
 # right and 8 down.
-read -r x y < <(thumbnail 0)
-xdotool mousemove "$x" "$y" click 1
-sleep 1
+click thumbnail 0
 drag $((workX + 400)) $((workY + 130)) $((workX + 420)) $((workY + 134)) $((workX + 440)) $((workY + 138))
-xdotool mousemove $((workX + 700)) $((workY + 300))
-sleep 0.5
+restPointer
 shoot "$guide/move-a-button.png" "$main"
 
-# 3. Every caption of the skin larger: the Global Properties page,
-# its size box set to 20.
-read -r x y < <(tab 3)
-xdotool mousemove "$x" "$y" click 1
-sleep 0.5
+# 3. Every caption of the skin larger: the Global Properties page, its size
+# box set to 20.
+click tab 3
 xdotool mousemove $((browserX + 248)) $((browserY + 61)) click --repeat 2 1
 sleep 0.3
 xdotool type --delay 150 20
-xdotool mousemove $((workX + 700)) $((workY + 300))
-sleep 1.5
+restPointer
 shoot "$guide/global-font.png" "$main"
 
 # 4. Check sizes: the Utilities screen states a height its image does not
 # have, and the editor offers to fix it; No keeps the skin as it is.
-read -r x y < <(tab 0)
-xdotool mousemove "$x" "$y" click 1
-sleep 0.3
-read -r x y < <(thumbnail 22)
-xdotool mousemove "$x" "$y" click 1
+click tab 0
+click thumbnail 22
 question=$(window '^Fennick V0.60')
-sleep 0.5
 shoot "$guide/size-check.png" "$question"
 xdotool key --window "$question" n
 sleep 1
