@@ -11,18 +11,14 @@ const QString kEnd = QStringLiteral("<!-- end of key table -->");
 
 QString KeyTable::markdown()
 {
-    QFile readme(QStringLiteral(":/fennick/README.md"));
-    if (!readme.open(QIODevice::ReadOnly))
+    QFile file(QStringLiteral(":/fennick/README.md"));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    return markdownIn(QString::fromUtf8(readme.readAll()));
-}
-
-QString KeyTable::markdownIn(const QString &readme)
-{
+    const QString readme = QString::fromUtf8(file.readAll());
     const qsizetype start = readme.indexOf(kStart);
-    const qsizetype end = readme.indexOf(kEnd, start);
-    if (start < 0 || end < 0)
+    if (start < 0)
         return {};
     const qsizetype from = start + kStart.size();
-    return readme.mid(from, end - from).trimmed();
+    const qsizetype end = readme.indexOf(kEnd, from);
+    return end < 0 ? QString() : readme.mid(from, end - from).trimmed();
 }

@@ -9,9 +9,7 @@
 class KeyTable
 {
 public:
-    // The section's Markdown, from the line after the start marker to the
-    // line before the end marker; empty when the markers are missing.
+    // The section's Markdown, between its start and end markers; empty when
+    // the markers are missing.
     static QString markdown();
-    // The same from a README's text (tests).
-    static QString markdownIn(const QString &readme);
 };
