@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Opens the editor on the bundled sample skin: checks for a display first,
-# installs what is missing, and builds only the editor.
+# Opens the editor on the skin given (a skin.xml or its folder), or on the
+# bundled sample skin: checks for a display first, installs what is missing,
+# and builds only the editor.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -10,4 +11,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 "$root/tools/install-deps.sh"
 "$root/tools/build.sh" fennick
-exec "${FENNICK_BUILD_DIR:-$root/build}/src/app/fennick" "$root/samples/Garnet Sample/skin.xml"
+exec "${FENNICK_BUILD_DIR:-$root/build}/src/app/fennick" "${1:-$root/samples/Garnet Sample}"

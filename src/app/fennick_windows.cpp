@@ -1,5 +1,6 @@
 #include "fennick_windows.h"
 
+#include "app/help_windows.h"
 #include "editor/code_form.h"
 #include "editor/main_window_layout.h"
 #include "settings/folder_locations.h"
@@ -16,6 +17,7 @@ FennickWindows::FennickWindows(PathStore store)
     // on X11 Qt appends a display name to every window caption.
     QGuiApplication::setApplicationName(EditorState::applicationTitle());
     m_codeForm = std::make_unique<TCodeForm>();
+    AddHelpMenu(*m_codeForm);
     // Shown first, so that the windows created next place themselves beside
     // its real frame.
     m_codeForm->show();

@@ -2,13 +2,16 @@
 #include "app/window_layout_memory.h"
 #include "document/decoded_image.h"
 #include "document/freed_memory.h"
+#include "document/skin_location.h"
 #include "editor/code_form.h"
 #include "editor/editor_state.h"
 #include "editor/recovery_dialog.h"
 #include "editor/recovery_store.h"
+#include "fennick_version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -35,27 +38,40 @@ CommandLine parseCommandLine(int argc, char **argv)
 {
     QCoreApplication parsing(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fennick"));
-    QCoreApplication::setApplicationVersion(EditorState::editorVersion());
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kFennickVersion));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Fennick, the skin editor for Torvane: shows every screen of a "
                                                     "skin at its real size and edits it."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("skin"), QStringLiteral("A skin.xml to open at start."),
+    parser.addPositionalArgument(QStringLiteral("skin"),
+                                 QStringLiteral("A skin.xml, or the folder that holds it, to open at start."),
                                  QStringLiteral("[skin]"));
     CommandLine result;
+    QString why;
     if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() > 1) {
-        const QString why = parser.errorText().isEmpty() ? QStringLiteral("give at most one skin") : parser.errorText();
-        std::fprintf(stderr, "fennick: %s\nTry 'fennick --help' for more information.\n", qPrintable(why));
-        result.exitCode = 2;
+        why = parser.errorText().isEmpty() ? QStringLiteral("give at most one skin") : parser.errorText();
     } else if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        // The usage line names the program as the user calls it, not by the
+        // path it was started from.
+        QString text = parser.helpText();
+        const QString started = QDir::toNativeSeparators(QCoreApplication::arguments().constFirst());
+        if (const qsizetype at = text.indexOf(started); at >= 0)
+            text.replace(at, started.size(), QStringLiteral("fennick"));
+        std::fputs(qPrintable(text), stdout);
         result.exitCode = 0;
     } else if (parser.isSet(version)) {
-        std::printf("fennick %s\n", qPrintable(EditorState::editorVersion()));
+        std::printf("fennick %s\n", kFennickVersion);
         result.exitCode = 0;
-    } else if (!parser.positionalArguments().isEmpty())
-        result.skinFile = parser.positionalArguments().constFirst();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        // A path that names no skin is a mistake on the command line, said
+        // before any window opens.
+        result.skinFile = LocateSkinFile(parser.positionalArguments().constFirst(), &why);
+    }
+    if (!why.isEmpty()) {
+        std::fprintf(stderr, "fennick: %s\nTry 'fennick --help' for more information.\n", qPrintable(why));
+        result.exitCode = 2;
+    }
     return result;
 }
 

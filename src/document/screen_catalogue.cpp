@@ -108,6 +108,18 @@ const CatalogueEntry *ScreenCatalogue::entry(const QString &key) const
     return nullptr;
 }
 
+QString ScreenCatalogue::keyAfter(const QString &key, int steps) const
+{
+    const qsizetype count = m_screens.size() + m_dialogs.size();
+    const auto keyAt = [this](qsizetype index) {
+        return index < m_screens.size() ? m_screens.at(index).key : m_dialogs.at(index - m_screens.size()).key;
+    };
+    for (qsizetype index = 0; index < count; ++index)
+        if (keyAt(index) == key)
+            return keyAt(((index + steps) % count + count) % count);
+    return key;
+}
+
 QString ScreenCatalogue::imageFolderOf(const QString &key)
 {
     return key.startsWith(QLatin1String("Dialog_")) ? dialogFolder() : screenFolder();

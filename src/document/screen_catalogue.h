@@ -40,6 +40,11 @@ public:
 
     // Finds "Screen_n" or "Dialog_n"; nullptr when the key names no entry.
     const CatalogueEntry *entry(const QString &key) const;
+    // The key `steps` entries on from `key` in the browser's order, the
+    // screens and then the dialogs, going round from the last dialog to the
+    // first screen (negative steps go back); `key` itself when it names no
+    // entry.
+    QString keyAfter(const QString &key, int steps) const;
 
     const QStringList &logoPaths() const { return m_logoPaths; }
     const QStringList &logoImageFiles() const { return m_logoImageFiles; }

@@ -150,6 +150,12 @@ void TCodeForm::createMenus()
     m_navigationBarVisible->setCheckable(true);
     m_navigationBarVisible->setChecked(true);
     connect(m_navigationBarVisible, &QAction::triggered, this, &TCodeForm::navigationBarVisibleClicked);
+    windows->addSeparator();
+    windows->addAction(QStringLiteral("&Next Screen"), this, [this] { showNeighbourScreen(1); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+PgDown")));
+    windows->addAction(QStringLiteral("&Previous Screen"), this, [this] { showNeighbourScreen(-1); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+PgUp")));
+    windows->addSeparator();
 
     QAction *outline = windows->addAction(QStringLiteral("Selection &Outline"));
     outline->setObjectName(QStringLiteral("SelectionOutline1"));
@@ -506,6 +512,12 @@ void TCodeForm::SaveState(const QString &thumbnailKey, SizeCheck check)
     m_outline->follow(nullptr);
 }
 
+void TCodeForm::showNeighbourScreen(int steps)
+{
+    if (m_session.skinOpen())
+        SaveState(m_session.catalogue.keyAfter(m_session.state.currentThumbnail, steps));
+}
+
 void TCodeForm::ReloadScreen(SizeCheck check)
 {
     const CatalogueEntry *entry = m_session.catalogue.entry(m_session.state.currentThumbnail);
@@ -555,6 +567,7 @@ void TCodeForm::loadMainMenu(ScreenLoader &loader)
 bool TCodeForm::buildShownScreen(const CatalogueEntry &entry, const std::function<void(ScreenLoader &)> &build)
 {
     m_backgroundDecode.start(m_session.imageFileOf(entry));
+    m_session.toolWindows().screenShown(entry.key);
     QString error;
     try {
         ScreenLoader loader(m_session, *m_workArea, loaderHandlers());

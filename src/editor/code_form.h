@@ -84,6 +84,9 @@ public:
     enum class SizeCheck { Skip, Ask };
     // Shows the screen of a thumbnail ("Screen_3", "Dialog_12") and clears the selection.
     void SaveState(const QString &thumbnailKey, SizeCheck check = SizeCheck::Ask);
+    // Shows the screen or dialog `steps` on from the one on show, in the
+    // browser's order (Windows > Next Screen and Previous Screen).
+    void showNeighbourScreen(int steps);
     // Rebuilds the screen of the current thumbnail from the working copy.
     void ReloadScreen(SizeCheck check = SizeCheck::Skip);
     // Offers to store the picture's size in the section on show when the

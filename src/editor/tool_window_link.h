@@ -48,6 +48,8 @@ public:
     virtual void buildThumbnails() {}
     // The browser's pictures follow the image files on disk.
     virtual void refreshThumbnails() {}
+    // The work area now shows the screen or dialog of `key` ("Screen_3").
+    virtual void screenShown(const QString & /*key*/) {}
     virtual NavigationPage activePage() const { return NavigationPage::Screens; }
     virtual void setActivePage(NavigationPage) {}
     virtual void enableSkinControls() {}

@@ -1,5 +1,6 @@
 #include "check_command.h"
 
+#include "skintool/report_format.h"
 #include "skintool/skin_checker.h"
 #include "skintool/skin_input.h"
 
@@ -10,10 +11,9 @@
 
 namespace {
 
-const QCommandLineOption kFormatOption(QStringLiteral("format"),
-                                       QStringLiteral("How problems are reported: text (the default), one line "
-                                                      "each and a summary, or json, one JSON object per line."),
-                                       QStringLiteral("FORMAT"));
+const QCommandLineOption kFormatOption =
+    ReportFormat::option(QStringLiteral("How problems are reported: text (the default), one line each and a "
+                                        "summary, or json, one JSON object per line."));
 
 QJsonObject toJson(const SkinProblem &problem)
 {
@@ -51,25 +51,25 @@ QList<QCommandLineOption> CheckCommand::options() const
 
 int CheckCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
 {
-    const QString format = parser.isSet(kFormatOption) ? parser.value(kFormatOption) : QStringLiteral("text");
-    if (format != QLatin1String("text") && format != QLatin1String("json")) {
-        io.err << "fennick-skin check: --format '" << format << "' is neither text nor json\n";
+    ReportFormat::Kind format = ReportFormat::Kind::Text;
+    QString error;
+    if (!ReportFormat::chosen(parser, &format, &error)) {
+        io.err << "fennick-skin check: " << error << '\n';
         return ExitUsage;
     }
     SkinInput skin;
-    QString error;
     if (!skin.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin check: " << error << '\n';
         return ExitUsage;
     }
     const QList<SkinProblem> problems = SkinChecker(skin.document(), skin.file(), skin.folder()).problems();
     for (const SkinProblem &problem : problems) {
-        if (format == QLatin1String("json"))
+        if (format == ReportFormat::Kind::Json)
             io.out << QJsonDocument(toJson(problem)).toJson(QJsonDocument::Compact) << '\n';
         else
             io.out << problem.message << '\n';
     }
-    if (format == QLatin1String("text")) {
+    if (format == ReportFormat::Kind::Text) {
         if (problems.isEmpty())
             io.out << skin.file() << ": no problems found\n";
         else

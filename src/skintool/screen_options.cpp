@@ -43,14 +43,23 @@ bool apply(const QCommandLineParser &parser, HeadlessEditor &editor, QString *er
         }
         editor.session().clock = [time] { return time; };
     }
-    if (parser.optionNames().contains(imageSet.names().constFirst())) {
-        const QString set = parser.value(imageSet);
-        if (set != QLatin1String("off") && set != QLatin1String("down")) {
-            *error = QStringLiteral("--set '%1' is neither off nor down").arg(set);
-            return false;
-        }
-        editor.catalogue().setImageSet(set == QLatin1String("down") ? ImageSet::Down : ImageSet::Off);
+    ImageSet set = ImageSet::Off;
+    if (!chosenImageSet(parser, &set, error))
+        return false;
+    editor.catalogue().setImageSet(set);
+    return true;
+}
+
+bool chosenImageSet(const QCommandLineParser &parser, ImageSet *set, QString *error)
+{
+    if (!parser.optionNames().contains(imageSet.names().constFirst()))
+        return true;
+    const QString word = parser.value(imageSet);
+    if (word != QLatin1String("off") && word != QLatin1String("down")) {
+        *error = QStringLiteral("--set '%1' is neither off nor down").arg(word);
+        return false;
     }
+    *set = word == QLatin1String("down") ? ImageSet::Down : ImageSet::Off;
     return true;
 }
 

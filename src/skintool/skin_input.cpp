@@ -1,39 +1,13 @@
 #include "skin_input.h"
 
-#include "document/asset_resolver.h"
 #include "document/element_path.h"
+#include "document/skin_location.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
-
-namespace {
-
-// The skin.xml that `argument` names: the file itself or the one in the
-// folder. Empty, with `error` set, when there is none.
-QString locateSkinFile(const QString &argument, QString *error)
-{
-    const QFileInfo given(argument);
-    if (given.isDir()) {
-        QString file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
-        // The resolver finds regular files only; anything else of the name is
-        // refused by the load with the reason.
-        if (file.isEmpty() && QFileInfo::exists(QDir(argument).filePath(QStringLiteral("skin.xml"))))
-            file = QDir(argument).filePath(QStringLiteral("skin.xml"));
-        if (file.isEmpty())
-            *error = QStringLiteral("%1: the folder holds no skin.xml").arg(argument);
-        return file;
-    }
-    if (!given.exists()) {
-        *error = QStringLiteral("%1: no such file or folder").arg(argument);
-        return {};
-    }
-    return argument;
-}
-
-} // namespace
 
 QByteArray SkinInput::readStandardInput()
 {
@@ -51,7 +25,7 @@ bool SkinInput::open(const QString &argument, QString *error)
         if (!m_document.loadFromText(readStandardInput(), error, file))
             return false;
     } else {
-        file = locateSkinFile(argument, error);
+        file = LocateSkinFile(argument, error);
         if (file.isEmpty() || !m_document.load(file, error))
             return false;
         folder = QFileInfo(file).absolutePath();

@@ -5,7 +5,10 @@
 #include "skintool/import_template_command.h"
 #include "skintool/list_command.h"
 #include "skintool/render_command.h"
+#include "skintool/screens_command.h"
 #include "skintool/set_all_command.h"
+
+#include "fennick_version.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -37,6 +40,7 @@ bool isHelpWord(const QString &word)
 
 SkinTool::SkinTool()
 {
+    m_commands.push_back(std::make_unique<ScreensCommand>());
     m_commands.push_back(std::make_unique<ListCommand>());
     m_commands.push_back(std::make_unique<RenderCommand>());
     m_commands.push_back(std::make_unique<CheckCommand>());
@@ -49,7 +53,7 @@ SkinTool::~SkinTool() = default;
 
 QString SkinTool::version()
 {
-    return QStringLiteral(FENNICK_VERSION);
+    return QString::fromLatin1(kFennickVersion);
 }
 
 const SkinToolCommand *SkinTool::command(const QString &name) const

@@ -133,6 +133,7 @@ void TNavigationBar1::buildThumbnails()
     BuildThumbnailTab(screens, ScreenCatalogue::screenFolder(), screenPaths, screenImages, ScreensTab, screenNames);
     const auto [dialogPaths, dialogImages, dialogNames] = lists(catalogue.dialogs());
     BuildThumbnailTab(dialogs, ScreenCatalogue::dialogFolder(), dialogPaths, dialogImages, DialogTab, dialogNames);
+    frameShownEntry();
 }
 
 void TNavigationBar1::buildThumbnailsBehindFirstScreen()
@@ -164,6 +165,22 @@ ThumbnailEntry *TNavigationBar1::thumbnail(const QString &name) const
 {
     QWidget *page = name.startsWith(QLatin1String("Dialog_")) ? DialogTab : ScreensTab;
     return page->findChild<ThumbnailEntry *>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TNavigationBar1::screenShown(const QString &key)
+{
+    m_shownKey = key;
+    frameShownEntry();
+    const bool dialog = key.startsWith(QLatin1String("Dialog_"));
+    if (activePage() == (dialog ? NavigationPage::Screens : NavigationPage::Dialogs))
+        setActivePage(dialog ? NavigationPage::Dialogs : NavigationPage::Screens);
+}
+
+void TNavigationBar1::frameShownEntry()
+{
+    for (QWidget *page : {ScreensTab, DialogTab})
+        for (ThumbnailEntry *entry : page->findChildren<ThumbnailEntry *>(Qt::FindDirectChildrenOnly))
+            entry->setShown(entry->objectName() == m_shownKey);
 }
 
 NavigationPage TNavigationBar1::activePage() const

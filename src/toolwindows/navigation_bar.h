@@ -61,6 +61,10 @@ public:
     void refreshThumbnailPictures();
     // The browser entry of "Screen_n" or "Dialog_n"; nullptr when there is none.
     ThumbnailEntry *thumbnail(const QString &name) const;
+    // The work area shows the screen of `key`: its entry is framed, and a
+    // browser page that the user is looking at turns to the page that holds
+    // it.
+    void screenShown(const QString &key);
     // Pictures still being decoded for the browser.
     ThumbnailDecoder &decoder() { return m_decoder; }
 
@@ -85,10 +89,12 @@ private:
     void FormCreate(TObjectToolBar1 &objectToolBar);
     void setSkinControlsEnabled(bool on);
     void recordDockSize();
+    void frameShownEntry();
 
     TCodeForm &m_codeForm;
     ThumbnailDecoder m_decoder;
     NextPaintNotifier *m_workAreaPainted;
     bool m_thumbnailsWaiting = false;
+    QString m_shownKey;
     ObjectPropertyEditor *m_propertyEditor;
 };

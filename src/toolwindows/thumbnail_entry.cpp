@@ -17,15 +17,32 @@ void ThumbnailEntry::setPicture(const QImage &picture)
     update();
 }
 
+void ThumbnailEntry::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    update();
+}
+
 void ThumbnailEntry::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
-    // Stretched proportionally into the entry, from its top-left corner.
-    const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), fitted), m_picture);
+    // Stretched proportionally into the entry, from its top-left corner.
+    const QRect picture(QPoint(0, 0), m_picture.isNull() ? size() : m_picture.size().scaled(size(), Qt::KeepAspectRatio));
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(picture, m_picture);
+    }
+    if (m_shown) {
+        // Drawn over the picture's edge: the entries stand too close for a
+        // frame outside it.
+        const int width = 3;
+        painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), width, Qt::SolidLine,
+                            Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(picture.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
+    }
 }
 
 void ThumbnailEntry::mousePressEvent(QMouseEvent *event)

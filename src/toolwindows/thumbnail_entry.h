@@ -4,9 +4,10 @@
 #include <QWidget>
 
 // One screen or dialog in the browser: a small picture of its background,
-// named "Screen_n" or "Dialog_n". The name is also its tooltip, and its help
-// keyword is the element path of its section. A click asks the main window
-// to show it.
+// named "Screen_n" or "Dialog_n". Its tooltip is the name until the browser
+// gives it the screen's whole display name, and its help keyword is the
+// element path of its section. A click asks the main window to show it; the
+// entry of the screen on show is framed.
 class ThumbnailEntry : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ public:
     QImage picture() const { return m_picture; }
     void setPicture(const QImage &picture);
 
+    // Whether the work area shows this entry's screen.
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown);
+
 signals:
     void clicked(const QString &name);
 
@@ -37,4 +42,5 @@ private:
     QString m_imageFile;
     QImage m_picture;
     bool m_pressed = false;
+    bool m_shown = false;
 };

@@ -1,11 +1,18 @@
 #include "thumbnail_tab_builder.h"
 
 #include "document/asset_resolver.h"
+#include "thumbnail_captions.h"
 #include "thumbnail_decoder.h"
 #include "thumbnail_entry.h"
 
 #include <QLabel>
 #include <QPointer>
+
+namespace {
+
+const int kCaptionHeight = 40;
+
+} // namespace
 
 ThumbnailPlace ThumbnailPosition(const ThumbnailGrid &grid, int index)
 {
@@ -36,22 +43,27 @@ void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &
 {
     qDeleteAll(page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 
+    const QFont captionFont(QStringLiteral("Tahoma"), 8);
+    const QSize captionBox(grid.captionWidth, kCaptionHeight);
+    const QStringList captions = ThumbnailCaptions::captions(nameList, grid.prefix, captionFont, captionBox);
     for (int i = 0; i < imageList.size(); ++i) {
         const ThumbnailPlace place = ThumbnailPosition(grid, i);
-        auto *entry = new ThumbnailEntry(grid.prefix + QString::number(i), pathList.value(i), page);
+        const QString name = grid.prefix + QString::number(i);
+        auto *entry = new ThumbnailEntry(name, pathList.value(i), page);
+        entry->setToolTip(ThumbnailCaptions::toolTip(nameList.value(i), name));
         entry->setGeometry(place.left, place.top, grid.imageWidth, grid.imageHeight);
         QObject::connect(entry, &ThumbnailEntry::clicked, page, onClick);
         ShowThumbnailPicture(entry, AssetResolver::find(skinFolder, imageFolder + imageList[i]), decoder);
         entry->show();
 
         if (i < nameList.size()) {
-            auto *caption = new QLabel(nameList[i], page);
+            auto *caption = new QLabel(captions.at(i), page);
             caption->setObjectName(QStringLiteral("Label_") + QString::number(i));
             caption->setTextFormat(Qt::PlainText);
             caption->setWordWrap(true);
             caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            caption->setFont(QFont(QStringLiteral("Tahoma"), 8));
-            caption->setGeometry(place.left, place.top + grid.captionOffset, grid.captionWidth, 40);
+            caption->setFont(captionFont);
+            caption->setGeometry(QRect(QPoint(place.left, place.top + grid.captionOffset), captionBox));
             caption->show();
         }
     }

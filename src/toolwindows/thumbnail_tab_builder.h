@@ -31,8 +31,9 @@ struct ThumbnailPlace
 ThumbnailPlace ThumbnailPosition(const ThumbnailGrid &grid, int index);
 
 // Rebuilds one browser page: destroys what the page holds, then creates an
-// entry per image (named prefix + index, its path as help keyword) and a
-// caption per remaining name. Images are looked up below `skinFolder` +
+// entry per image (named prefix + index, its path as help keyword, its whole
+// name and key as tooltip) and a caption per remaining name (cut to its box,
+// with the key where captions would look the same). Images are looked up below `skinFolder` +
 // `imageFolder` whatever their letter case and decoded in the background;
 // a missing file leaves a blank entry that still has its name and click.
 void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &skinFolder,

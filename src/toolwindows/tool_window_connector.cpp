@@ -73,6 +73,11 @@ void ToolWindowConnector::refreshThumbnails()
     m_navigationBar.refreshThumbnailPictures();
 }
 
+void ToolWindowConnector::screenShown(const QString &key)
+{
+    m_navigationBar.screenShown(key);
+}
+
 NavigationPage ToolWindowConnector::activePage() const
 {
     return m_navigationBar.activePage();

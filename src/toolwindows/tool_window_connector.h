@@ -23,6 +23,7 @@ public:
 
     void buildThumbnails() override;
     void refreshThumbnails() override;
+    void screenShown(const QString &key) override;
     NavigationPage activePage() const override;
     void setActivePage(NavigationPage page) override;
     void enableSkinControls() override;

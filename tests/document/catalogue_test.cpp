@@ -54,3 +54,20 @@ TEST(ScreenCatalogue, SwitchesImageSetsBackAndForth)
     for (int i = 0; i < original.dialogs().size(); ++i)
         EXPECT_EQ(catalogue.dialogs()[i].imageFile, original.dialogs()[i].imageFile);
 }
+
+TEST(ScreenCatalogue, StepsThroughScreensThenDialogsAndGoesRound)
+{
+    const ScreenCatalogue catalogue;
+    const struct
+    {
+        const char *from;
+        int steps;
+        const char *to;
+    } cases[] = {
+        {"Screen_0", 1, "Screen_1"},   {"Screen_24", 1, "Dialog_0"}, {"Dialog_0", -1, "Screen_24"},
+        {"Dialog_22", 1, "Screen_0"},  {"Screen_0", -1, "Dialog_22"}, {"Screen_3", 48, "Screen_3"},
+        {"Screen_99", 1, "Screen_99"}, {"", -1, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(catalogue.keyAfter(c.from, c.steps), c.to) << c.from << " " << c.steps;
+}

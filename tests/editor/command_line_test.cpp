@@ -1,13 +1,18 @@
+#include "fennick_version.h"
 #include "qt_printers.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The editor's own command line, read before any window system is touched:
 // these run without a display.
 TEST(CommandLine, HelpVersionAndMistakesAnswerWithoutADisplay)
 {
+    QTemporaryDir empty;
+    const QString sample = QStringLiteral(FENNICK_SAMPLES_DIR "/Garnet Sample");
+    const QByteArray version = QByteArray("fennick ") + kFennickVersion + '\n';
     const struct
     {
         QStringList arguments;
@@ -15,12 +20,16 @@ TEST(CommandLine, HelpVersionAndMistakesAnswerWithoutADisplay)
         const char *out;
         const char *err;
     } cases[] = {
-        {{"--help"}, 0, "fennick [options] [skin]", ""},
+        {{"--help"}, 0, "Usage: fennick [options] [skin]", ""},
         {{"-h"}, 0, "--version", ""},
-        {{"--version"}, 0, "fennick V0.601", ""},
+        {{"--version"}, 0, version.constData(), ""},
         {{"--bogus"}, 2, "", "fennick: Unknown option 'bogus'."},
         {{"a/skin.xml", "b/skin.xml"}, 2, "", "fennick: give at most one skin"},
-        {{"some/skin.xml"}, 2, "", "no display found"},
+        {{"some/skin.xml"}, 2, "", "fennick: some/skin.xml: no such file or folder"},
+        {{empty.path()}, 2, "", "the folder holds no skin.xml"},
+        // A skin's folder is as good as its skin.xml: both get as far as the display.
+        {{sample}, 2, "", "no display found"},
+        {{sample + "/skin.xml"}, 2, "", "no display found"},
     };
     for (const auto &c : cases) {
         QProcess fennick;

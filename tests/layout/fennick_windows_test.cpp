@@ -1,9 +1,12 @@
 #include "app/fennick_windows.h"
+#include "app/help_windows.h"
+#include "app/key_table.h"
 #include "app/window_layout_memory.h"
 #include "editor/code_form.h"
 #include "editor/dock_site.h"
 #include "editor/main_window_layout.h"
 #include "editor/tool_window_docking.h"
+#include "fennick_version.h"
 #include "qt_printers.h"
 #include "scripted_prompts.h"
 #include "settings/folder_locations.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -78,14 +82,16 @@ TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
 {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Fennick V0.60");
     EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601");
-    EXPECT_EQ(itemTitles(form.menuBar()->actions()), (QStringList{"&File", "&Edit", "&Template", "&Setup", "&Windows"}));
+    EXPECT_EQ(itemTitles(form.menuBar()->actions()),
+              (QStringList{"&File", "&Edit", "&Template", "&Setup", "&Windows", "&Help"}));
     EXPECT_EQ(itemTitles(menu("&File")->actions()), (QStringList{"&Open", "Open &Recent", "&Save", "Save &As", "E&xit"}));
     EXPECT_EQ(itemTitles(item("&File", "&Open")->menu()->actions()), QStringList{"&Skin"});
     EXPECT_EQ(itemTitles(menu("&Edit")->actions()), (QStringList{"&Undo", "&Redo"}));
     EXPECT_EQ(itemTitles(menu("&Template")->actions()), (QStringList{"Export", "Import"}));
     EXPECT_EQ(itemTitles(menu("&Setup")->actions()), QStringList{"Workspace Settings"});
-    EXPECT_EQ(itemTitles(menu("&Windows")->actions()),
-              (QStringList{"Object Bar", "Navigation Bar", "Selection &Outline", "&History"}));
+    EXPECT_EQ(itemTitles(menu("&Windows")->actions()), (QStringList{"Object Bar", "Navigation Bar", "&Next Screen",
+                                                                    "&Previous Screen", "Selection &Outline", "&History"}));
+    EXPECT_EQ(itemTitles(menu("&Help")->actions()), (QStringList{"&Keyboard Shortcuts", "&About Fennick"}));
     for (const QString title : {"Object Bar", "Navigation Bar", "Selection &Outline"}) {
         SCOPED_TRACE(title.toStdString());
         EXPECT_TRUE(item("&Windows", title)->isCheckable());
@@ -188,4 +194,39 @@ TEST_F(FennickWindowsTest, TheNextStartRestoresWhereTheWindowsStoodWhenTheyFitAS
     const QPoint startUp = next.NavigationBar1().pos();
     WindowLayoutMemory::restore(next);
     EXPECT_EQ(next.NavigationBar1().pos(), startUp);
+}
+
+// The README's key table is the one Help > Keyboard Shortcuts shows, and it
+// names every shortcut the menus have: a shortcut added without a line in
+// the table fails here.
+TEST_F(FennickWindowsTest, TheKeyTableNamesEveryMenuShortcutAndHelpShowsIt)
+{
+    const QString table = KeyTable::markdown();
+    ASSERT_FALSE(table.isEmpty());
+    QList<QAction *> actions = form.menuBar()->actions();
+    QStringList missing;
+    while (!actions.isEmpty()) {
+        QAction *action = actions.takeFirst();
+        if (action->menu())
+            actions.append(action->menu()->actions());
+        for (const QKeySequence &shortcut : action->shortcuts()) {
+            const QString key = QLatin1Char('`') + shortcut.toString(QKeySequence::PortableText) + QLatin1Char('`');
+            if (!table.contains(key))
+                missing << key + QStringLiteral(" (") + action->text() + QLatin1Char(')');
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+
+    item("&Help", "&Keyboard Shortcuts")->trigger();
+    auto *window = form.findChild<KeyboardShortcutsWindow *>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_TRUE(window->browser()->toPlainText().contains("Ctrl+PgDown")) << window->browser()->toPlainText().toStdString();
+
+    const AboutBox about(&form);
+    const QString text = about.text() + about.informativeText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fennick %1").arg(kFennickVersion))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Built with Qt " QT_VERSION_STR))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Licence"))) << text.toStdString();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes a package that holds exactly the files of
-# installed-files.txt under /usr, stripped, and depends on Qt's libraries and
-# its platform plugins.
+# installed-files.txt under /usr, stripped, depends on Qt's libraries and
+# its platform plugins, and carries the version its programs print.
 set -euo pipefail
 build=$1 source=$2
 if ! command -v dpkg-deb >/dev/null || ! command -v dpkg-shlibdeps >/dev/null; then
@@ -32,4 +32,18 @@ for needed in libqt6widgets6 libpugixml1v5 qt6-qpa-plugins; do
     exit 1
   fi
 done
-echo "$(basename "$deb") in order; Depends: $depends"
+# One version: the package's, the one both programs print and the manual
+# pages' own.
+version=$(dpkg-deb -f "$deb" Version)
+for program in fennick fennick-skin; do
+  shown=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/$program" --version)
+  if [ "$shown" != "$program $version" ]; then
+    echo "FAIL: $program --version says \"$shown\", the package is $version" >&2
+    exit 1
+  fi
+  if ! zcat -f "$work/root/usr/share/man/man1/$program.1"* | grep -q "^\.TH .*\"Fennick $version\""; then
+    echo "FAIL: the manual page of $program does not name version $version" >&2
+    exit 1
+  fi
+done
+echo "$(basename "$deb") in order; version $version; Depends: $depends"

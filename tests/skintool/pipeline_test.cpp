@@ -1,11 +1,11 @@
 #include "skin_fixture.h"
 
+#include "fennick_version.h"
 #include "qt_printers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,11 +21,11 @@ QByteArray WindowsStyle(const QByteArray &xml)
 
 } // namespace
 
-TEST(SkinTool, VersionNamesTheProgram)
+TEST(SkinTool, VersionNamesTheProgramAndTheProjectVersion)
 {
     const ToolRun run = RunTool({"--version"});
     EXPECT_EQ(run.code, 0);
-    EXPECT_TRUE(QRegularExpression("^fennick-skin \\d+\\.\\d+\\n$").match(run.out).hasMatch()) << run.out;
+    EXPECT_EQ(run.out, QStringLiteral("fennick-skin %1\n").arg(kFennickVersion));
 }
 
 // One failure of each kind gives the same exit status in every command:

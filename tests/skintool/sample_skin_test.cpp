@@ -51,7 +51,7 @@ TEST_F(SampleSkin, CheckFindsOnlyTheSectionsKeptOutOfStepOnPurpose)
     for (const QString &line : lines.mid(0, lines.size() - 1))
         EXPECT_TRUE(sizeLine.match(line).hasMatch()) << line;
 
-    // The README calls them warnings: the sample shows as it means to.
+    // They are warnings: the sample shows as it means to.
     const ToolRun json = RunTool({"check", skinFile, "--format", "json"});
     for (const QString &line : json.out.split('\n', Qt::SkipEmptyParts)) {
         const QJsonObject problem = QJsonDocument::fromJson(line.toUtf8()).object();

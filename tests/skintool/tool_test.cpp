@@ -7,7 +7,7 @@
 
 namespace {
 
-const QStringList kCommands{"list", "render", "check", "set-all", "export-template", "import-template"};
+const QStringList kCommands{"screens", "list", "render", "check", "set-all", "export-template", "import-template"};
 
 } // namespace
 

@@ -127,15 +127,19 @@ TEST_F(NavigationBarTest, ThumbnailsOfTheOpenedSkin)
     {
         const char *name;
         QRect geometry;
+        const char *toolTip;
     } places[] = {
-        {"Screen_9", {900, 10, 85, 35}},  {"Screen_10", {0, 75, 85, 35}}, {"Screen_24", {400, 150, 85, 35}},
-        {"Dialog_11", {825, 10, 60, 60}}, {"Dialog_12", {0, 105, 60, 60}},
+        {"Screen_9", {900, 10, 85, 35}, "Sat Radio (Screen_9)"},
+        {"Screen_10", {0, 75, 85, 35}, "GPS - MainScreen (Screen_10)"},
+        {"Screen_24", {400, 150, 85, 35}, "External Apps - Full (Screen_24)"},
+        {"Dialog_11", {825, 10, 60, 60}, "Import Dialog (Dialog_11)"},
+        {"Dialog_12", {0, 105, 60, 60}, "Number Pad (Dialog_12)"},
     };
     for (const auto &place : places) {
         ThumbnailEntry *entry = nav().thumbnail(QString::fromLatin1(place.name));
         ASSERT_TRUE(entry) << place.name;
         EXPECT_EQ(entry->geometry(), place.geometry) << place.name;
-        EXPECT_EQ(entry->toolTip(), QString::fromLatin1(place.name));
+        EXPECT_EQ(entry->toolTip(), QString::fromLatin1(place.toolTip));
         EXPECT_FALSE(entry->picture().isNull()) << place.name;
     }
     EXPECT_EQ(nav().thumbnail(QStringLiteral("Screen_10"))->helpKeyword(), QStringLiteral("SCREENS_GPS_MAINGPS"));
@@ -147,6 +151,58 @@ TEST_F(NavigationBarTest, ThumbnailsOfTheOpenedSkin)
     EXPECT_EQ(form().shownScreenKey(), QStringLiteral("Screen_8"));
     EXPECT_EQ(form().state().currentThumbnail, QStringLiteral("Screen_8"));
     EXPECT_TRUE(form().state().currentObject.isNull());
+}
+
+// The entry of the screen on show is framed wherever the screen was chosen
+// from, and a browser page turns to the page holding it.
+TEST_F(NavigationBarTest, TheShownScreenIsFramedAndSteppedToWithCtrlPageKeys)
+{
+    const auto framed = [this] {
+        QStringList keys;
+        for (const ThumbnailEntry *entry : nav().findChildren<ThumbnailEntry *>())
+            if (entry->isShown())
+                keys << entry->objectName();
+        return keys;
+    };
+    EXPECT_EQ(framed(), QStringList{QStringLiteral("Screen_0")});
+    QTest::mouseClick(nav().thumbnail(QStringLiteral("Screen_8")), Qt::LeftButton);
+    EXPECT_EQ(framed(), QStringList{QStringLiteral("Screen_8")});
+
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    const struct
+    {
+        Qt::Key key;
+        const char *shown;
+        NavigationPage page;
+    } steps[] = {
+        {Qt::Key_PageDown, "Screen_9", NavigationPage::Screens},
+        {Qt::Key_PageUp, "Screen_8", NavigationPage::Screens},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(&form(), step.key, Qt::ControlModifier);
+        EXPECT_EQ(form().shownScreenKey(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(framed(), QStringList{QString::fromLatin1(step.shown)});
+        EXPECT_EQ(nav().activePage(), step.page);
+    }
+
+    // Round from the first screen to the last dialog: the browser turns to
+    // the dialogs.
+    QTest::mouseClick(nav().thumbnail(QStringLiteral("Screen_0")), Qt::LeftButton);
+    form().showNeighbourScreen(-1);
+    EXPECT_EQ(form().shownScreenKey(), QStringLiteral("Dialog_22"));
+    EXPECT_EQ(framed(), QStringList{QStringLiteral("Dialog_22")});
+    EXPECT_EQ(nav().activePage(), NavigationPage::Dialogs);
+
+    // A page the user turned to away from the browser stays.
+    nav().setActivePage(NavigationPage::Fonts);
+    form().showNeighbourScreen(1);
+    EXPECT_EQ(form().shownScreenKey(), QStringLiteral("Screen_0"));
+    EXPECT_EQ(nav().activePage(), NavigationPage::Fonts);
+
+    // A rebuild of the pages (the pressed image set) keeps the frame.
+    nav().buildThumbnails();
+    EXPECT_EQ(framed(), QStringList{QStringLiteral("Screen_0")});
 }
 
 // Notes whether the browser's entries were still waiting when the work area
@@ -213,7 +269,7 @@ TEST(NavigationBarMissingImage, BlankEntryStillShowsItsScreen)
     ThumbnailEntry *radio = f.navigation->thumbnail(QStringLiteral("Screen_8"));
     ASSERT_TRUE(radio);
     EXPECT_TRUE(radio->picture().isNull());
-    EXPECT_EQ(radio->toolTip(), QStringLiteral("Screen_8"));
+    EXPECT_EQ(radio->toolTip(), QStringLiteral("Radio (Screen_8)"));
     QTest::mouseClick(radio, Qt::LeftButton);
     EXPECT_EQ(f.codeForm->shownScreenKey(), QStringLiteral("Screen_8"));
     EXPECT_EQ(f.codeForm->shownSectionPath(), QStringLiteral("SCREENS_RADIO"));

@@ -1,9 +1,12 @@
+#include "document/screen_catalogue.h"
 #include "qt_printers.h"
+#include "toolwindows/thumbnail_captions.h"
 #include "toolwindows/thumbnail_decoder.h"
 #include "toolwindows/thumbnail_entry.h"
 #include "toolwindows/thumbnail_tab_builder.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -36,6 +39,42 @@ TEST(ThumbnailPosition, RowsStartAtTenThenFollowThePitch)
         EXPECT_EQ(place.left, c.left) << c.grid->prefix.toStdString() << c.index;
         EXPECT_EQ(place.top, c.top) << c.grid->prefix.toStdString() << c.index;
     }
+}
+
+// Every caption of both catalogue pages fits its box and no two look alike;
+// names that repeat or that the box cuts alike carry their key.
+TEST(ThumbnailCaptions, FitTheirBoxAndNeverLookAlike)
+{
+    const QFont font(QStringLiteral("Tahoma"), 8);
+    const ScreenCatalogue catalogue;
+    const struct
+    {
+        const QVector<CatalogueEntry> *entries;
+        const char *prefix;
+        QSize box;
+    } pages[] = {{&catalogue.screens(), "Screen_", {80, 40}}, {&catalogue.dialogs(), "Dialog_", {70, 40}}};
+    for (const auto &page : pages) {
+        QStringList names;
+        for (const CatalogueEntry &entry : *page.entries)
+            names << entry.name;
+        const QStringList captions = ThumbnailCaptions::captions(names, page.prefix, font, page.box);
+        ASSERT_EQ(captions.size(), names.size());
+        for (int i = 0; i < captions.size(); ++i) {
+            SCOPED_TRACE(captions.at(i).toStdString());
+            EXPECT_EQ(captions.count(captions.at(i)), 1);
+            const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), page.box),
+                                                                 Qt::TextWordWrap, captions.at(i));
+            EXPECT_LE(needed.height(), page.box.height());
+            const bool whole = captions.at(i) == names.at(i).trimmed();
+            EXPECT_TRUE(whole || captions.at(i).endsWith(QChar(0x2026))
+                        || captions.at(i).startsWith(page.prefix + QString::number(i) + ": "));
+        }
+    }
+    const QStringList screens = ThumbnailCaptions::captions({"Mixer", "Radio", "Mixer "}, "Screen_", font, {80, 40});
+    EXPECT_EQ(screens, (QStringList{"Screen_0: Mixer", "Radio", "Screen_2: Mixer"}));
+    EXPECT_EQ(ThumbnailCaptions::toolTip("GPS - MainScreen Destination Status ", "Screen_11"),
+              "GPS - MainScreen Destination Status (Screen_11)");
+    EXPECT_EQ(ThumbnailCaptions::toolTip(" ", "Dialog_7"), "Dialog_7");
 }
 
 class ThumbnailTabTest : public ::testing::Test
@@ -88,7 +127,8 @@ TEST_F(ThumbnailTabTest, BuildsNamedEntriesWithCaptionsAndBlankOnesForMissingFil
     ASSERT_EQ(page.findChildren<ThumbnailEntry *>().size(), 25);
     ThumbnailEntry *home = entry(0);
     ASSERT_TRUE(home);
-    EXPECT_EQ(home->toolTip(), QStringLiteral("Screen_0"));
+    EXPECT_EQ(home->toolTip(), QStringLiteral("Main Screen (Screen_0)"));
+    EXPECT_EQ(entry(5)->toolTip(), QStringLiteral("Screen_5"));
     EXPECT_EQ(home->helpKeyword(), QStringLiteral("SECTION_0"));
     EXPECT_EQ(home->geometry(), QRect(0, 10, 85, 35));
     // Stretched proportionally: 800 x 480 fits 85 x 35 as 58 x 35.
