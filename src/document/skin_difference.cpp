@@ -1,6 +1,7 @@
 #include "skin_difference.h"
 
 #include "asset_resolver.h"
+#include "element_path.h"
 #include "screen_catalogue.h"
 #include "skin_document.h"
 
@@ -116,19 +117,6 @@ QString pathOf(const QList<ElementStep> &steps, qsizetype count)
     return pieces.join(QLatin1Char('_'));
 }
 
-struct ByteWriter : pugi::xml_writer
-{
-    QByteArray bytes;
-    void write(const void *data, size_t size) override { bytes.append(static_cast<const char *>(data), qsizetype(size)); }
-};
-
-QString xmlOf(pugi::xml_node node)
-{
-    ByteWriter writer;
-    node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromUtf8(writer.bytes);
-}
-
 // The position of an element among its element siblings, 1 for the first.
 QString positionOf(pugi::xml_node node)
 {
@@ -202,7 +190,7 @@ public:
 private:
     static QString valueOrXml(pugi::xml_node node)
     {
-        return holdsElements(node) ? xmlOf(node) : QString::fromUtf8(valueOf(node));
+        return holdsElements(node) ? SerializedXml(node) : QString::fromUtf8(valueOf(node));
     }
 
     void addRow(SkinChange::Kind kind, pugi::xml_node node, std::optional<QString> oldText,
