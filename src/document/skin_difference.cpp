@@ -117,6 +117,27 @@ QString pathOf(const QList<ElementStep> &steps, qsizetype count)
     return pieces.join(QLatin1Char('_'));
 }
 
+// An element's XML without the blank text that lays the file out, so that
+// one element reads the same on one line whatever the file's layout.
+QString compactXml(pugi::xml_node element)
+{
+    pugi::xml_document copy;
+    std::vector<pugi::xml_node> pending{copy.append_copy(element)};
+    while (!pending.empty()) {
+        pugi::xml_node node = pending.back();
+        pending.pop_back();
+        for (pugi::xml_node child = node.first_child(); child;) {
+            const pugi::xml_node next = child.next_sibling();
+            if (IsBlankText(child) && (child.previous_sibling() || next))
+                node.remove_child(child);
+            else if (isElement(child))
+                pending.push_back(child);
+            child = next;
+        }
+    }
+    return SerializedXml(copy.first_child());
+}
+
 // The position of an element among its element siblings, 1 for the first.
 QString positionOf(pugi::xml_node node)
 {
@@ -190,7 +211,7 @@ public:
 private:
     static QString valueOrXml(pugi::xml_node node)
     {
-        return holdsElements(node) ? SerializedXml(node) : QString::fromUtf8(valueOf(node));
+        return holdsElements(node) ? compactXml(node) : QString::fromUtf8(valueOf(node));
     }
 
     void addRow(SkinChange::Kind kind, pugi::xml_node node, std::optional<QString> oldText,
