@@ -145,13 +145,21 @@ void CompareController::revert(const QList<SkinChange> &rows, const QString &wha
     // A macro of its own, so that the revert never merges into the step
     // before it, as a run of nudges would.
     stack.beginMacro(what);
+    QString failure;
     try {
         ChangeReverter(m_form.TempXML(), m_other).revert(rows);
-    } catch (const SkinError &failure) {
-        reportError(failure.message());
+    } catch (const SkinError &error) {
+        failure = error.message();
     }
     m_form.history().closeStep();
     stack.endMacro();
+    // A revert refused before it changed anything leaves no empty step.
+    if (const QUndoCommand *made = stack.command(stack.index() - 1); made && made->childCount() == 0) {
+        const_cast<QUndoCommand *>(made)->setObsolete(true);
+        stack.undo();
+    }
+    if (!failure.isEmpty())
+        reportError(failure);
     if (!rows.isEmpty())
         showRow(rows.first());
 }

@@ -130,3 +130,27 @@ TEST_F(CompareTest, AVersionThatCannotBeReadIsNamedAndNothingChanges)
     EXPECT_FALSE(compare->window().isVisible());
     EXPECT_EQ(form.TempXML().toBytes(), working);
 }
+
+TEST(CompareRevert, ARevertTheSkinCannotHoldIsReportedAndLeavesNoStep)
+{
+    ScriptedPrompts prompts;
+    FixtureSkin skin("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n" + HomeAndRadioSkin());
+    skin.addImage("Screens/main_off.png", {800, 480});
+    QByteArray otherXml = HomeAndRadioSkin();
+    otherXml.replace("<HEIGHT>50</HEIGHT></BUTTON2>", "<HEIGHT>50</HEIGHT><\xce\xa9X>1</\xce\xa9X></BUTTON2>");
+    FixtureSkin other(otherXml);
+    TCodeForm form;
+    ASSERT_TRUE(form.openSkin(skin.skinFile()));
+    auto *compare = form.findChild<CompareController *>();
+    ASSERT_TRUE(compare->compareWithOtherSkin(other.skinFile()));
+    const QByteArray working = form.TempXML().toBytes();
+    const int steps = form.history().stack().count();
+    QTreeWidget *tree = compare->window().tree();
+    tree->setCurrentItem(itemNamed(tree, "BUTTONS_BUTTON2"));
+    compare->window().revertButton()->click();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains("cannot be written in the skin's encoding, windows-1252"))
+        << prompts.messages[0].toStdString();
+    EXPECT_EQ(form.history().stack().count(), steps);
+    EXPECT_EQ(form.TempXML().toBytes(), working);
+}
