@@ -185,27 +185,25 @@ public:
             return;
         }
         // An object whose properties are all gone is still the object.
-        const bool emptied = olderHolds ? normalised(valueOf(newer)).empty() : normalised(valueOf(older)).empty();
-        if (olderHolds != newerHolds && !emptied) {
+        if (olderHolds != newerHolds && !normalised(valueOf(olderHolds ? newer : older)).empty()) {
             addRow(SkinChange::Kind::Changed, newer, valueOrXml(older), valueOrXml(newer), true);
             return;
         }
         // Most children stand where they stood: walk both lists side by side
-        // and match by name and occurrence only from the first that differs.
+        // and match by name and occurrence only when one differs.
         pugi::xml_node a = firstElement(older.first_child());
         pugi::xml_node b = firstElement(newer.first_child());
-        std::vector<std::pair<pugi::xml_node, pugi::xml_node>> alike;
         while (a && b && sameName(a, b)) {
-            alike.emplace_back(a, b);
             a = nextElement(a);
             b = nextElement(b);
         }
-        if (!a && !b) {
-            for (const auto &[o, n] : alike)
-                compare(o, n);
+        if (a || b) {
+            compareChildren(older, newer);
             return;
         }
-        compareChildren(older, newer);
+        for (a = firstElement(older.first_child()), b = firstElement(newer.first_child()); a;
+             a = nextElement(a), b = nextElement(b))
+            compare(a, b);
     }
 
 private:
