@@ -14,6 +14,8 @@ packages=(
   desktop-file-utils appstream librsvg2-bin
   # the manual pages' formatter for their test
   groff-base
+  # comparing a skin with a revision of its repository, and the tests of it
+  git
   clang libclang-rt-14-dev
 )
 

@@ -4,6 +4,7 @@
 #include "document/skin_error.h"
 #include "document/skin_template.h"
 #include "editor/autosave.h"
+#include "editor/compare_controller.h"
 #include "editor/dock_site.h"
 #include "editor/edit_history.h"
 #include "editor/main_window_layout.h"
@@ -123,6 +124,7 @@ void TCodeForm::createMenus()
     m_fileMenu->addAction(QStringLiteral("&Save"), this, &TCodeForm::Save1Click)->setShortcut(QKeySequence::Save);
     m_fileMenu->addAction(QStringLiteral("Save &As"), this, &TCodeForm::SaveAs1Click)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    (new CompareController(*this))->addMenuItems(m_fileMenu);
     m_fileMenu->addAction(QStringLiteral("E&xit"), this, &TCodeForm::Exit1Click)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 

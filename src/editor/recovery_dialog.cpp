@@ -1,7 +1,7 @@
 #include "recovery_dialog.h"
 
+#include "document/skin_difference.h"
 #include "document/skin_document.h"
-#include "editor/skin_differences.h"
 #include "editor/user_prompts.h"
 
 #include <QDialogButtonBox>
@@ -76,7 +76,7 @@ QString RecoveryDialog::describeDifferences(const RecoveryStore &store, const Re
     SkinDocument onDisk;
     if (QFileInfo::exists(entry.skinFile) && !onDisk.load(entry.skinFile, &error))
         return QStringLiteral("The skin on disk cannot be read: %1").arg(error);
-    const QList<ElementChange> changes = SkinDifferences(onDisk, recovered);
+    const QList<SkinChange> changes = CompareSkins(onDisk, recovered);
     if (changes.isEmpty())
         return QStringLiteral("The kept working copy holds the same values as %1.").arg(entry.skinFile);
     return DescribeChanges(changes);

@@ -1,6 +1,7 @@
 #include "skin_tool.h"
 
 #include "skintool/check_command.h"
+#include "skintool/diff_command.h"
 #include "skintool/export_template_command.h"
 #include "skintool/import_template_command.h"
 #include "skintool/list_command.h"
@@ -47,6 +48,7 @@ SkinTool::SkinTool()
     m_commands.push_back(std::make_unique<SetAllCommand>());
     m_commands.push_back(std::make_unique<ExportTemplateCommand>());
     m_commands.push_back(std::make_unique<ImportTemplateCommand>());
+    m_commands.push_back(std::make_unique<DiffCommand>());
 }
 
 SkinTool::~SkinTool() = default;
@@ -134,7 +136,7 @@ int SkinTool::run(const QStringList &commandLine, ToolOutput &io) const
         io.out << commandHelp(*chosen);
         return ExitOk;
     }
-    const QStringList expected = chosen->arguments();
+    const QStringList expected = chosen->argumentsFor(parser);
     if (parser.positionalArguments().size() != expected.size()) {
         io.err << prefix << "expects " << expected.join(QLatin1Char(' ')) << " but was given "
                << parser.positionalArguments().size() << " argument(s)\nUsage: " << programName() << ' '

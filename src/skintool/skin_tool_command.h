@@ -54,9 +54,12 @@ public:
     virtual QString description() const = 0;
     // The names of the positional arguments, in order; all are required.
     virtual QStringList arguments() const = 0;
+    // The positional arguments expected with the options given, where an
+    // option stands in for one of them; arguments() by default.
+    virtual QStringList argumentsFor(const QCommandLineParser &) const { return arguments(); }
     virtual QList<QCommandLineOption> options() const { return {}; }
 
-    // Runs with a parser that holds exactly arguments().size() positional
+    // Runs with a parser that holds exactly argumentsFor().size() positional
     // arguments. Returns an ExitCode.
     virtual int run(const QCommandLineParser &parser, ToolOutput &io) const = 0;
 };

@@ -6,7 +6,6 @@
 #include "editor/recovery_dialog.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_store.h"
-#include "editor/skin_differences.h"
 #include "fixture_skin.h"
 #include "objects/work_area.h"
 #include "qt_printers.h"
@@ -24,14 +23,6 @@
 
 namespace {
 
-std::unique_ptr<SkinDocument> parsed(const QByteArray &xml)
-{
-    auto document = std::make_unique<SkinDocument>();
-    QString error;
-    EXPECT_TRUE(document->loadFromText(xml, &error)) << error.toStdString();
-    return document;
-}
-
 QByteArray readFile(const QString &file)
 {
     QFile in(file);
@@ -46,30 +37,6 @@ void edit(TCodeForm &form, const QString &path, const QString &value)
 }
 
 } // namespace
-
-TEST(SkinDifferences, ListsChangedAddedAndRemovedValuesByPath)
-{
-    const struct
-    {
-        const char *name;
-        QByteArray older;
-        QByteArray newer;
-        QList<ElementChange> expected;
-    } cases[] = {
-        {"same values, other layout", "<SKIN><A><X>1</X></A></SKIN>", "<SKIN>\r\n\t<A>\r\n\t\t<X>1</X>\r\n\t</A>\r\n</SKIN>", {}},
-        {"changed value", "<SKIN><A><X>1</X><Y>2</Y></A></SKIN>", "<SKIN><A><X>5</X><Y>2</Y></A></SKIN>",
-         {{"A_X", QStringLiteral("1"), QStringLiteral("5")}}},
-        {"added and removed", "<SKIN><A><X>1</X><OLD>o</OLD></A></SKIN>", "<SKIN><A><X>1</X><NEW/></A></SKIN>",
-         {{"A_NEW", std::nullopt, QString()}, {"A_OLD", QStringLiteral("o"), std::nullopt}}},
-        {"repeated names are told apart", "<SKIN><A><B>1</B><B>2</B></A></SKIN>", "<SKIN><A><B>1</B><B>3</B></A></SKIN>",
-         {{"A_B[2]", QStringLiteral("2"), QStringLiteral("3")}}},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(SkinDifferences(*parsed(c.older), *parsed(c.newer)), c.expected) << c.name;
-    }
-    EXPECT_EQ(DescribeChanges(SkinDifferences(*parsed("<SKIN><A><X>1</X><OLD>o</OLD></A></SKIN>"),
-                                              *parsed("<SKIN><A><X>5</X></A></SKIN>"))), "A_X: \"1\" -> \"5\"\nA_OLD: \"o\" -> (absent)");
-}
 
 class RecoveryStoreTest : public ::testing::Test
 {
@@ -295,7 +262,7 @@ TEST_F(EditorRecoveryTest, RestoringShowsTheRecoveredCopyAsUnsavedAndLeavesTheFi
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
     copy.write(recovered);
     copy.close();
-    EXPECT_EQ(RecoveryDialog::describeDifferences(store, entry), "SCREENS_MAIN_BUTTONS_BUTTON2_X: \"300\" -> \"345\"");
+    EXPECT_EQ(RecoveryDialog::describeDifferences(store, entry), "SCREENS_MAIN_BUTTONS_BUTTON2  X  300 -> 345");
 }
 
 TEST_F(EditorRecoveryTest, AWorkingCopyThatCannotBeReadIsReportedAndOpensNothing)

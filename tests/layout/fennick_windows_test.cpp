@@ -84,8 +84,11 @@ TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
     EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601");
     EXPECT_EQ(itemTitles(form.menuBar()->actions()),
               (QStringList{"&File", "&Edit", "&Template", "&Setup", "&Windows", "&Help"}));
-    EXPECT_EQ(itemTitles(menu("&File")->actions()), (QStringList{"&Open", "Open &Recent", "&Save", "Save &As", "E&xit"}));
+    EXPECT_EQ(itemTitles(menu("&File")->actions()),
+              (QStringList{"&Open", "Open &Recent", "&Save", "Save &As", "&Compare", "E&xit"}));
     EXPECT_EQ(itemTitles(item("&File", "&Open")->menu()->actions()), QStringList{"&Skin"});
+    EXPECT_EQ(itemTitles(item("&File", "&Compare")->menu()->actions()),
+              (QStringList{"With &Saved", "With &Revision…", "With &Other Skin…"}));
     EXPECT_EQ(itemTitles(menu("&Edit")->actions()), (QStringList{"&Undo", "&Redo"}));
     EXPECT_EQ(itemTitles(menu("&Template")->actions()), (QStringList{"Export", "Import"}));
     EXPECT_EQ(itemTitles(menu("&Setup")->actions()), QStringList{"Workspace Settings"});
