@@ -4,6 +4,7 @@
 #include "document/skin_error.h"
 #include "document/skin_template.h"
 #include "editor/autosave.h"
+#include "editor/catalogue_entry_of_path.h"
 #include "editor/compare_controller.h"
 #include "editor/dock_site.h"
 #include "editor/edit_history.h"
@@ -255,12 +256,7 @@ void TCodeForm::showChangedScreen(const QString &path)
 {
     // Rebuilding the screen reads the document and writes nothing, so the
     // steps the user may still redo stay.
-    const CatalogueEntry *best = nullptr;
-    for (const auto *list : {&m_session.catalogue.screens(), &m_session.catalogue.dialogs()})
-        for (const CatalogueEntry &entry : *list)
-            if ((path == entry.path || path.startsWith(entry.path + QLatin1Char('_')))
-                && (!best || entry.path.size() > best->path.size()))
-                best = &entry;
+    const CatalogueEntry *best = CatalogueEntryOfPath(m_session.catalogue, path);
     if (best && best->key != m_session.state.currentThumbnail)
         SaveState(best->key, SizeCheck::Skip);
     else

@@ -136,8 +136,9 @@ TEST_F(MainWindowLayoutTest, OpeningSizesTheWindowToTheImageNeverBelowTheWorkAre
         // The floating tool windows follow the client area's right edge and
         // the window's bottom edge, below the status bar.
         EXPECT_EQ(objectBar->frameGeometry().left(), clientOrigin().x() + row.workArea.width());
+        const int bottomFrame = form.frameGeometry().bottom() - form.geometry().bottom();
         EXPECT_EQ(navigationBar->frameGeometry().top(),
-                  clientOrigin().y() + row.workArea.height() + form.statusBar()->height());
+                  clientOrigin().y() + row.workArea.height() + form.statusBar()->height() + bottomFrame);
     }
 }
 
