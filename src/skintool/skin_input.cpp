@@ -2,6 +2,7 @@
 
 #include "document/asset_resolver.h"
 #include "document/element_path.h"
+#include "document/file_io.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,17 @@ QString locateSkinFile(const QString &argument, QString *error)
 {
     const QFileInfo given(argument);
     if (given.isDir()) {
-        QString file = AssetResolver::find(argument, QStringLiteral("skin.xml"));
+        const ResolvedAsset skin = AssetResolver::resolve(argument, QStringLiteral("skin.xml"));
         // The resolver finds regular files only; anything else of the name is
         // refused by the load with the reason.
-        if (file.isEmpty() && QFileInfo::exists(QDir(argument).filePath(QStringLiteral("skin.xml"))))
-            file = QDir(argument).filePath(QStringLiteral("skin.xml"));
+        const QString file = skin.found() ? skin.path : skin.notAFilePath;
         if (file.isEmpty())
             *error = QStringLiteral("%1: the folder holds no skin.xml").arg(argument);
         return file;
     }
-    if (!given.exists()) {
+    // A symbolic link that leads nowhere or round in a loop "exists" as a
+    // link: the load says which.
+    if (!given.exists() && !given.isSymLink()) {
         *error = QStringLiteral("%1: no such file or folder").arg(argument);
         return {};
     }
@@ -35,10 +37,14 @@ QString locateSkinFile(const QString &argument, QString *error)
 
 } // namespace
 
-QByteArray SkinInput::readStandardInput()
+bool SkinInput::readStandardInput(QByteArray *bytes, QString *error)
 {
     QFile input;
-    return input.open(stdin, QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(standardInputName(), input.errorString());
+        return false;
+    }
+    return ReadBounded(input, standardInputName(), bytes, error);
 }
 
 bool SkinInput::open(const QString &argument, QString *error)
@@ -48,7 +54,8 @@ bool SkinInput::open(const QString &argument, QString *error)
     if (argument == standardInput()) {
         file = standardInputName();
         folder = QDir::currentPath();
-        if (!m_document.loadFromText(readStandardInput(), error, file))
+        QByteArray bytes;
+        if (!readStandardInput(&bytes, error) || !m_document.loadFromText(bytes, error, file))
             return false;
     } else {
         file = locateSkinFile(argument, error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/skin_document.h"
+#include "qt_printers.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -8,12 +9,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
-
-// Lets failure messages stream Qt strings.
-inline std::ostream &operator<<(std::ostream &os, const QString &text)
-{
-    return os << text.toStdString();
-}
 
 // What one run of the tool printed and returned.
 struct ToolRun
