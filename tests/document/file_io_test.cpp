@@ -1,6 +1,7 @@
 #include "document/file_io.h"
 #include "document/skin_document.h"
 #include "document/skin_template.h"
+#include "fifo_reader.h"
 #include "qt_printers.h"
 
 #include <QBuffer>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -59,26 +59,6 @@ public:
 private:
     int m_fd;
     bool m_bound = false;
-};
-
-// What a reader on the other end of a FIFO got, read on a thread of its own
-// so the writer does not wait for ever.
-class FifoReader
-{
-public:
-    explicit FifoReader(const QString &fileName)
-        : m_thread([this, fileName] { m_read = readAll(fileName); })
-    {
-    }
-    QByteArray take()
-    {
-        m_thread.join();
-        return m_read;
-    }
-
-private:
-    QByteArray m_read;
-    std::thread m_thread;
 };
 
 } // namespace

@@ -73,6 +73,18 @@ Function real(const char *name)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
+// The C library's `next(arguments...)`, unless this call is the one to
+// fail.
+template<typename Next, typename... Arguments>
+int failOrCall(Call call, Next next, Arguments... arguments)
+{
+    if (const int error = decide(call)) {
+        errno = error;
+        return -1;
+    }
+    return next(arguments...);
+}
+
 mode_t modeArgument(int flags, va_list arguments)
 {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
@@ -95,22 +107,12 @@ ssize_t write(int fd, const void *buffer, size_t count)
 
 int fsync(int fd)
 {
-    static const auto next = real<int (*)(int)>("fsync");
-    if (const int error = decide(Call::Sync)) {
-        errno = error;
-        return -1;
-    }
-    return next(fd);
+    return failOrCall(Call::Sync, real<int (*)(int)>("fsync"), fd);
 }
 
 int fdatasync(int fd)
 {
-    static const auto next = real<int (*)(int)>("fdatasync");
-    if (const int error = decide(Call::Sync)) {
-        errno = error;
-        return -1;
-    }
-    return next(fd);
+    return failOrCall(Call::Sync, real<int (*)(int)>("fdatasync"), fd);
 }
 
 #define FENNICK_OPEN_WRAPPER(name)                                                                                    \
@@ -149,42 +151,25 @@ FENNICK_OPENAT_WRAPPER(openat64)
 
 int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)
 {
-    static const auto next = real<int (*)(int, const char *, int, const char *, int)>("linkat");
-    if (const int error = decide(Call::Link)) {
-        errno = error;
-        return -1;
-    }
-    return next(fromFolder, from, toFolder, to, flags);
+    return failOrCall(Call::Link, real<int (*)(int, const char *, int, const char *, int)>("linkat"), fromFolder, from,
+                      toFolder, to, flags);
 }
 
 int rename(const char *from, const char *to)
 {
-    static const auto next = real<int (*)(const char *, const char *)>("rename");
-    if (const int error = decide(Call::Rename)) {
-        errno = error;
-        return -1;
-    }
-    return next(from, to);
+    return failOrCall(Call::Rename, real<int (*)(const char *, const char *)>("rename"), from, to);
 }
 
 int renameat(int fromFolder, const char *from, int toFolder, const char *to)
 {
-    static const auto next = real<int (*)(int, const char *, int, const char *)>("renameat");
-    if (const int error = decide(Call::Rename)) {
-        errno = error;
-        return -1;
-    }
-    return next(fromFolder, from, toFolder, to);
+    return failOrCall(Call::Rename, real<int (*)(int, const char *, int, const char *)>("renameat"), fromFolder, from,
+                      toFolder, to);
 }
 
 int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags)
 {
-    static const auto next = real<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2");
-    if (const int error = decide(Call::Rename)) {
-        errno = error;
-        return -1;
-    }
-    return next(fromFolder, from, toFolder, to, flags);
+    return failOrCall(Call::Rename, real<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2"),
+                      fromFolder, from, toFolder, to, flags);
 }
 
 } // extern "C"

@@ -7,6 +7,7 @@
 #include "editor/recovery_file.h"
 #include "editor/recovery_store.h"
 #include "editor/skin_differences.h"
+#include "file_size_limit.h"
 #include "fixture_skin.h"
 #include "objects/work_area.h"
 #include "qt_printers.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -39,30 +39,6 @@ QByteArray readFile(const QString &file)
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
-
-// While alive, files may grow to `bytes` only, as on a full disk, and a write
-// past that fails with "File too large" instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 mode_t modeOf(const QString &file)
 {

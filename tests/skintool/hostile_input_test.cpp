@@ -1,5 +1,6 @@
 #include "skin_fixture.h"
 
+#include "file_size_limit.h"
 #include "qt_printers.h"
 
 #include <QDir>
@@ -41,29 +42,6 @@ QByteArray Nested(int levels)
 {
     return "<SKIN>" + QByteArray("<A>").repeated(levels) + QByteArray("</A>").repeated(levels) + "</SKIN>";
 }
-
-// While alive, files may grow to `bytes` only, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 void SetOverflowingValues(SkinFixture &skin)
 {

@@ -5,6 +5,7 @@
 #include "skin_fixture.h"
 
 #include "document/skin_template.h"
+#include "fifo_reader.h"
 #include "qt_printers.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QProcess>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -57,29 +57,6 @@ mode_t typeOf(const QString &fileName)
     struct stat info {};
     return lstat(QFile::encodeName(fileName).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
-
-// Reads a FIFO to its end on a thread of its own.
-class FifoReader
-{
-public:
-    explicit FifoReader(const QString &fileName)
-        : m_thread([this, fileName] {
-            QFile fifo(fileName);
-            if (fifo.open(QIODevice::ReadOnly))
-                m_read = fifo.readAll();
-        })
-    {
-    }
-    QByteArray take()
-    {
-        m_thread.join();
-        return m_read;
-    }
-
-private:
-    QByteArray m_read;
-    std::thread m_thread;
-};
 
 } // namespace
 
