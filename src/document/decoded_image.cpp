@@ -75,6 +75,13 @@ DecodedImage DecodedImage::read(const QString &fileName)
         decoded.image = reader.read();
         if (decoded.image.isNull())
             decoded.failure = reader.errorString();
+        else {
+            // Qt goes by the file's name first; what the device goes by is
+            // what the file holds.
+            QImageReader content(fileName);
+            content.setDecideFormatFromContent(true);
+            decoded.format = content.format();
+        }
         decoded.messages = capture.take();
     }
     if (quietCount == 0)

@@ -13,6 +13,7 @@ struct DecodedImage
     QImage image;
     QString failure;      // why the file could not be decoded; empty when it was
     QStringList messages; // what the image library said about it, one line each
+    QByteArray format;    // the format its content is in ("png", "jpeg"), whatever its name says
 
     // Reads the file and logs its messages, each after the file's name, in
     // the "fennick.image" category (unless a QuietImageMessages is alive).

@@ -7,9 +7,6 @@
 #include "text_output.h"
 #include "xml_names.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -438,30 +435,12 @@ QByteArray SkinDocument::toBytes() const
 
 bool SkinDocument::save(const QString &fileName, QString *error, QByteArray *written) const
 {
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
     const QByteArray bytes = toBytes();
-    if (OpenAndWriteAll(file, bytes) && file.commit()) {
-        if (written)
-            *written = bytes;
-        return true;
-    }
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    if (error) {
-        const QFileInfo target(fileName);
-        const QFileInfo folder(target.absolutePath());
-        if (!folder.exists())
-            *error = QStringLiteral("Cannot write %1: the folder %2 does not exist").arg(fileName, folder.filePath());
-        else if (!folder.isWritable() && (!target.exists() || !target.isWritable()))
-            *error = QStringLiteral("Cannot write %1: the folder %2 takes no new files and %3")
-                         .arg(fileName, folder.filePath(),
-                              target.exists() ? QStringLiteral("the file itself is read-only")
-                                              : QStringLiteral("the file does not exist yet"));
-        else
-            *error = QStringLiteral("Cannot write %1: %2").arg(fileName, reason);
-    }
-    return false;
+    if (!ReplaceFile(fileName, bytes, error))
+        return false;
+    if (written)
+        *written = bytes;
+    return true;
 }
 
 void SkinDocument::copyFrom(const SkinDocument &other)

@@ -50,8 +50,9 @@ public:
     // read meanwhile (the editor builds the first screen), and the first
     // change, save or copy waits for the list. This waits for it now.
     void finishLoad() const;
-    // Writes atomically; on failure the file on disk is untouched. A folder
-    // that takes no new files does not stop a save over a writable file.
+    // Writes atomically (ReplaceFile): on failure the file on disk is
+    // untouched and `error` says why. A skin is never written over in place,
+    // so a folder that takes no new files refuses the save.
     // `written`, when given, receives the bytes of a save that succeeded.
     bool save(const QString &fileName, QString *error, QByteArray *written = nullptr) const;
 

@@ -2,23 +2,23 @@
 
 #include "document/asset_resolver.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 QString LocateSkinFile(const QString &path, QString *error)
 {
     const QFileInfo given(path);
     if (given.isDir()) {
-        QString file = AssetResolver::find(path, QStringLiteral("skin.xml"));
+        const ResolvedAsset skin = AssetResolver::resolve(path, QStringLiteral("skin.xml"));
         // The resolver finds regular files only; anything else of the name is
         // refused by the load with the reason.
-        if (file.isEmpty() && QFileInfo::exists(QDir(path).filePath(QStringLiteral("skin.xml"))))
-            file = QDir(path).filePath(QStringLiteral("skin.xml"));
+        const QString file = skin.found() ? skin.path : skin.notAFilePath;
         if (file.isEmpty())
             *error = QStringLiteral("%1: the folder holds no skin.xml").arg(path);
         return file;
     }
-    if (!given.exists()) {
+    // A symbolic link that leads nowhere or round in a loop "exists" as a
+    // link: the load says which.
+    if (!given.exists() && !given.isSymLink()) {
         *error = QStringLiteral("%1: no such file or folder").arg(path);
         return {};
     }

@@ -7,7 +7,6 @@
 #include "source_spans.h"
 #include "xml_names.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <sstream>
 
@@ -29,17 +28,6 @@ bool validPath(const QString &path)
     return true;
 }
 
-// The node after `node` in document order, without recursion.
-pugi::xml_node nextInDocument(pugi::xml_node node, const pugi::xml_document &document)
-{
-    if (node.first_child())
-        return node.first_child();
-    for (; node && node != document; node = node.parent())
-        if (node.next_sibling())
-            return node.next_sibling();
-    return {};
-}
-
 } // namespace
 
 QByteArray SkinTemplate::exportText(const SkinDocument &document, const QString &path)
@@ -55,13 +43,7 @@ QByteArray SkinTemplate::exportText(const SkinDocument &document, const QString 
 bool SkinTemplate::exportToFile(const SkinDocument &document, const QString &path, const QString &fileName,
                                 QString *error)
 {
-    const QByteArray text = exportText(document, path);
-    QSaveFile file(fileName);
-    if (OpenAndWriteAll(file, text) && file.commit())
-        return true;
-    if (error)
-        *error = QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString());
-    return false;
+    return WriteOutputFile(fileName, exportText(document, path), error);
 }
 
 bool SkinTemplate::parse(const QByteArray &bytes, const QString &fileName, QString *error)
@@ -99,14 +81,6 @@ bool SkinTemplate::parse(const QByteArray &bytes, const QString &fileName, QStri
     SourceSpans::Problem problem;
     if (!SourceSpans::check(xmlBytes, section, &problem))
         return fail(QStringLiteral("line %1: %2").arg(lineOf(problem.offset)).arg(problem.reason));
-    // Character references can name control characters that no skin may hold.
-    for (pugi::xml_node node = section.document_element(); node; node = nextInDocument(node, section)) {
-        try {
-            RequireXmlText(QString::fromUtf8(node.value()));
-        } catch (const SkinError &refused) {
-            return fail(QStringLiteral("line %1: %2").arg(lineOf(qsizetype(node.offset_debug()))).arg(refused.message()));
-        }
-    }
     m_path = path;
     m_section.reset(section);
     return true;

@@ -14,7 +14,8 @@ class SkinTemplate
 public:
     // The file text for the section at `path` of `document`.
     static QByteArray exportText(const SkinDocument &document, const QString &path);
-    // Writes the export atomically.
+    // Writes the export as WriteOutputFile does: a file atomically, a pipe
+    // or a device by writing into it.
     static bool exportToFile(const SkinDocument &document, const QString &path, const QString &fileName,
                              QString *error);
 

@@ -1,6 +1,8 @@
 #include "source_spans.h"
 
 #include "paired_walk.h"
+#include "skin_document.h"
+#include "skin_error.h"
 
 #include <algorithm>
 #include <future>
@@ -111,38 +113,75 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
 // second would cost more than it saves.
 constexpr qsizetype kTwoThreadCheckSize = 1 << 20;
 
-// The first node in document order, among `first`, its following siblings
-// before `end` and all their descendants, that stands more than
-// SourceSpans::kMaxDepth levels below the root; `first` is a child of the root.
-pugi::xml_node firstTooDeep(pugi::xml_node first, pugi::xml_node end)
+// Why a skin cannot hold `node`'s own text or its attributes' values: a
+// control character other than tab, line feed and carriage return, in the
+// file or written as a character reference (&#1;). XML has no place for
+// them, the device's parser refuses them, and an edit cannot write them.
+// Empty when it can hold them.
+QString controlCharacterIn(pugi::xml_node node)
 {
-    struct NestingCheck : pugi::xml_tree_walker
+    const auto refused = [](const char *value) {
+        for (const char *c = value; *c; ++c)
+            if (static_cast<unsigned char>(*c) < 0x20 && *c != '\t' && *c != '\n' && *c != '\r') {
+                try {
+                    RequireXmlText(QString::fromUtf8(value));
+                } catch (const SkinError &error) {
+                    return error.message();
+                }
+            }
+        return QString();
+    };
+    QString why = refused(node.value());
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute && why.isEmpty();
+         attribute = attribute.next_attribute())
+        why = refused(attribute.value());
+    return why;
+}
+
+// The first node in document order, among `first`, its following siblings
+// before `end` and all their descendants, that a skin cannot hold: one that
+// stands more than SourceSpans::kMaxDepth levels below the root, or one
+// with a control character; `first` is a child of the root.
+SourceSpans::Problem firstRefused(pugi::xml_node first, pugi::xml_node end)
+{
+    struct Check : pugi::xml_tree_walker
     {
-        pugi::xml_node tooDeep;
+        SourceSpans::Problem problem{-1, {}};
+        bool refuse(pugi::xml_node node, const QString &reason)
+        {
+            problem = {qsizetype(node.offset_debug()), reason};
+            return false;
+        }
         bool for_each(pugi::xml_node &node) override
         {
             // The walked child of the root stands at depth 1; what the walk
             // calls depth 0 is its children, at depth 2.
-            if (depth() + 2 <= SourceSpans::kMaxDepth)
-                return true;
-            tooDeep = node;
-            return false;
+            if (depth() + 2 > SourceSpans::kMaxDepth)
+                return refuse(node, QStringLiteral("elements are nested more than %1 levels deep")
+                                        .arg(SourceSpans::kMaxDepth));
+            const QString control = controlCharacterIn(node);
+            return control.isEmpty() || refuse(node, control);
         }
     };
     for (pugi::xml_node node = first; node != end; node = node.next_sibling()) {
-        NestingCheck nesting;
-        node.traverse(nesting);
-        if (nesting.tooDeep)
-            return nesting.tooDeep;
+        Check check;
+        if (const QString control = controlCharacterIn(node); !control.isEmpty())
+            check.refuse(node, control);
+        else
+            node.traverse(check);
+        if (check.problem.offset >= 0)
+            return check.problem;
     }
-    return {};
+    return {-1, {}};
 }
 
 // The same over all the root's children, a large skin's in two halves at
 // once, split where its text is: the walk touches every node of the tree,
 // and waits for a load that has nothing else to do yet.
-pugi::xml_node firstTooDeep(const QByteArray &text, pugi::xml_node root)
+SourceSpans::Problem firstRefused(const QByteArray &text, pugi::xml_node root)
 {
+    if (const QString control = controlCharacterIn(root); !control.isEmpty())
+        return {qsizetype(root.offset_debug()), control};
     pugi::xml_node laterHalf;
     if (text.size() >= kTwoThreadCheckSize && std::thread::hardware_concurrency() > 1) {
         laterHalf = root.first_child();
@@ -150,18 +189,18 @@ pugi::xml_node firstTooDeep(const QByteArray &text, pugi::xml_node root)
             laterHalf = laterHalf.next_sibling();
     }
     if (!laterHalf)
-        return firstTooDeep(root.first_child(), {});
-    const auto checkLaterHalf = [laterHalf] { return firstTooDeep(laterHalf, {}); };
-    std::future<pugi::xml_node> later;
+        return firstRefused(root.first_child(), {});
+    const auto checkLaterHalf = [laterHalf] { return firstRefused(laterHalf, {}); };
+    std::future<SourceSpans::Problem> later;
     try {
         later = std::async(std::launch::async, checkLaterHalf);
     } catch (const std::system_error &) {
         // No thread to be had: the later half after the first, here.
         later = std::async(std::launch::deferred, checkLaterHalf);
     }
-    const pugi::xml_node inFirstHalf = firstTooDeep(root.first_child(), laterHalf);
-    const pugi::xml_node inLaterHalf = later.get();
-    return inFirstHalf ? inFirstHalf : inLaterHalf;
+    const SourceSpans::Problem inFirstHalf = firstRefused(root.first_child(), laterHalf);
+    const SourceSpans::Problem inLaterHalf = later.get();
+    return inFirstHalf.offset >= 0 ? inFirstHalf : inLaterHalf;
 }
 
 } // namespace
@@ -171,9 +210,8 @@ std::optional<SourceSpans::Span> SourceSpans::check(const QByteArray &text, cons
 {
     const pugi::xml_node root = document.document_element();
 
-    if (const pugi::xml_node tooDeep = firstTooDeep(text, root)) {
-        *problem = {qsizetype(tooDeep.offset_debug()),
-                    QStringLiteral("elements are nested more than %1 levels deep").arg(kMaxDepth)};
+    if (const Problem refused = firstRefused(text, root); refused.offset >= 0) {
+        *problem = refused;
         return std::nullopt;
     }
 

@@ -50,7 +50,9 @@ public:
 
     // Checks `document`, which was parsed from `text`, for what the parser
     // lets through but a skin must not hold: text or a second element beside
-    // the root element, or nesting deeper than kMaxDepth. Returns the root
+    // the root element, nesting deeper than kMaxDepth, or a control
+    // character (other than tab and line ends) in a text or an attribute
+    // value, in the file or as a character reference. Returns the root
     // element's span.
     static std::optional<Span> check(const QByteArray &text, const pugi::xml_document &document, Problem *problem);
     // Records the spans of every node of a document that passed check().

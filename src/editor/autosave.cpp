@@ -56,6 +56,9 @@ void Autosave::discard()
     if (m_file)
         m_file->discard();
     m_file.reset();
+    m_failing = false;
+    // Outcomes still on their way belong to the file just given up.
+    ++m_generation;
 }
 
 void Autosave::write()
@@ -66,7 +69,32 @@ void Autosave::write()
         return;
     if (!m_file)
         m_file = std::make_unique<RecoveryFile>(m_store, m_skinFile);
-    if (!m_file->write(m_source.workingCopy()))
-        emit failed(QStringLiteral("Unsaved work cannot be kept for recovery: the folder %1 cannot be written.")
-                        .arg(m_store.folder()));
+    // The outcome comes from the writing thread; it is taken in on this one.
+    // A write still queued when this object goes is waited for by the
+    // recovery file, which goes first.
+    const auto finished = [this, generation = m_generation](const QString &error) {
+        QMetaObject::invokeMethod(
+            this, [this, generation, error] { writeFinished(generation, error); }, Qt::QueuedConnection);
+    };
+    QString error;
+    if (!m_file->write(m_source.workingCopy(), &error, finished))
+        writeFinished(m_generation, error);
+}
+
+void Autosave::writeFinished(int generation, const QString &error)
+{
+    if (generation != m_generation)
+        return;
+    if (error.isEmpty()) {
+        m_failing = false;
+        return;
+    }
+    // Said once: the countdown tries again after every later edit, and a
+    // message every 30 seconds would stop the work it is meant to keep.
+    if (m_failing)
+        return;
+    m_failing = true;
+    emit failed(QStringLiteral("Unsaved work cannot be kept for recovery: %1. Later tries are not reported until "
+                               "one succeeds; until then a crash would lose the edits since the last copy.")
+                    .arg(error));
 }

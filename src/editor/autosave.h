@@ -14,7 +14,8 @@ class RecoveryFile;
 // recovery file; later edits start it again, never push it back, so no edit
 // waits longer than the delay. Losing the focus writes at once. When nothing
 // is unsaved any more (saved, undone, another skin opened) the recovery file
-// goes away.
+// goes away. A write that fails (a full disk, a folder that cannot be
+// written) is reported once, until a write succeeds again.
 class Autosave : public QObject
 {
     Q_OBJECT
@@ -43,12 +44,18 @@ public:
     // This run's recovery file; null while nothing has been written.
     RecoveryFile *recoveryFile() const { return m_file.get(); }
 
+    // Whether the last write failed, so the recovery copy is older than the
+    // edits.
+    bool isFailing() const { return m_failing; }
+
 signals:
-    // A write could not be started; `reason` names the folder.
+    // A write failed, the first since the last that succeeded; `reason`
+    // says why, naming the file or folder.
     void failed(const QString &reason);
 
 private:
     void write();
+    void writeFinished(int generation, const QString &error);
 
     Source m_source;
     RecoveryStore m_store;
@@ -56,4 +63,6 @@ private:
     std::unique_ptr<RecoveryFile> m_file;
     QTimer m_countdown;
     bool m_unwritten = false;
+    bool m_failing = false;
+    int m_generation = 0;
 };

@@ -46,11 +46,19 @@ void RecoveryDialog::fill()
 {
     m_list->clear();
     for (const RecoveryEntry &entry : m_entries)
-        m_list->addItem(QStringLiteral("%1  (kept %2)")
-                            .arg(entry.skinFile, entry.savedAt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+        m_list->addItem(describe(entry));
     m_list->setCurrentRow(0);
     for (QPushButton *button : {m_restore, m_differences, m_discard})
         button->setEnabled(!m_entries.isEmpty());
+}
+
+QString RecoveryDialog::describe(const RecoveryEntry &entry)
+{
+    const QString kept = entry.savedAt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (entry.outdated)
+        return QStringLiteral("%1  (kept %2; older than the last edits: a later copy could not be written)")
+            .arg(entry.skinFile, kept);
+    return QStringLiteral("%1  (kept %2)").arg(entry.skinFile, kept);
 }
 
 const RecoveryEntry *RecoveryDialog::selected() const

@@ -25,6 +25,10 @@ public:
     // plain lines; a message instead when one of them cannot be read.
     static QString describeDifferences(const RecoveryStore &store, const RecoveryEntry &entry);
 
+    // The entry's line in the list: the skin, when it was kept, and whether
+    // later edits are missing from it.
+    static QString describe(const RecoveryEntry &entry);
+
     void restoreSelected();
     void showDifferences();
     void discardSelected();

@@ -1,12 +1,13 @@
 #include "recovery_file.h"
 
+#include "document/file_io.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QSaveFile>
 #include <atomic>
 
 struct RecoveryFile::Outcome
@@ -17,14 +18,13 @@ struct RecoveryFile::Outcome
 
 namespace {
 
+constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
+
+// Readable by the user alone, whatever the umask: the working copy is as
+// private as the skin it came from.
 bool writeAtomically(const QString &file, const QByteArray &bytes, QString *error)
 {
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-        return true;
-    *error = QStringLiteral("Cannot write the recovery file %1: %2").arg(file, out.errorString());
-    out.cancelWriting();
-    return false;
+    return ReplaceFile(file, bytes, error, kPrivate);
 }
 
 // Unique among runs (the process id) and within one (a running number), and
@@ -54,25 +54,34 @@ RecoveryFile::~RecoveryFile()
     waitForWrites();
 }
 
-bool RecoveryFile::lock()
+bool RecoveryFile::lock(QString *error)
 {
     if (m_lock)
         return true;
-    if (!QDir().mkpath(m_store.folder()))
+    if (!m_store.makeFolder(error))
         return false;
     auto lock = std::make_unique<QLockFile>(m_store.lockFile(m_id));
     // The lock lives as long as the run; only a dead owner makes it stale.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0)) {
+        *error = lock->error() == QLockFile::PermissionError
+                     ? QStringLiteral("the folder %1 cannot be written").arg(m_store.folder())
+                     : QStringLiteral("the lock file %1 cannot be made").arg(m_store.lockFile(m_id));
         return false;
+    }
+    QFile::setPermissions(m_store.lockFile(m_id), kPrivate);
     m_lock = std::move(lock);
     return true;
 }
 
-bool RecoveryFile::write(const QByteArray &workingCopy)
+bool RecoveryFile::write(const QByteArray &workingCopy, QString *error, Finished finished)
 {
-    if (!lock())
+    QString why;
+    if (!lock(&why)) {
+        if (error)
+            *error = why;
         return false;
+    }
     const QJsonObject note{
         {QStringLiteral("skin"), m_skinFile},
         {QStringLiteral("saved"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
@@ -80,13 +89,26 @@ bool RecoveryFile::write(const QByteArray &workingCopy)
     const QByteArray noteBytes = QJsonDocument(note).toJson();
     const QString copyFile = m_store.workingCopyFile(m_id);
     const QString noteFile = m_store.noteFile(m_id);
-    m_writer.start([copyFile, noteFile, workingCopy, noteBytes, outcome = m_outcome] {
+    const QString outdatedMark = m_store.outdatedMark(m_id);
+    m_writer.start([copyFile, noteFile, outdatedMark, workingCopy, noteBytes, outcome = m_outcome,
+                    finished = std::move(finished)] {
         // The copy first: a note without a copy is never offered.
         QString error;
-        if (writeAtomically(copyFile, workingCopy, &error))
-            writeAtomically(noteFile, noteBytes, &error);
-        const QMutexLocker locker(&outcome->mutex);
-        outcome->error = error;
+        if (writeAtomically(copyFile, workingCopy, &error) && writeAtomically(noteFile, noteBytes, &error)) {
+            QFile::remove(outdatedMark);
+        } else {
+            // The copy kept so far is older than the edits. An empty file
+            // takes no room, so it can still be made on a full disk.
+            QFile mark(outdatedMark);
+            if (mark.open(QIODevice::WriteOnly))
+                mark.close();
+        }
+        {
+            const QMutexLocker locker(&outcome->mutex);
+            outcome->error = error;
+        }
+        if (finished)
+            finished(error);
     });
     return true;
 }
@@ -97,9 +119,11 @@ void RecoveryFile::discard()
         return;
     const QString copyFile = m_store.workingCopyFile(m_id);
     const QString noteFile = m_store.noteFile(m_id);
-    m_writer.start([copyFile, noteFile] {
+    const QString outdatedMark = m_store.outdatedMark(m_id);
+    m_writer.start([copyFile, noteFile, outdatedMark] {
         QFile::remove(noteFile);
         QFile::remove(copyFile);
+        QFile::remove(outdatedMark);
     });
     waitForWrites();
     m_lock.reset();

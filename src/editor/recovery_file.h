@@ -4,6 +4,7 @@
 
 #include <QLockFile>
 #include <QThreadPool>
+#include <functional>
 #include <memory>
 
 // This run's recovery entry for one skin. The bytes are handed over on the
@@ -21,9 +22,15 @@ public:
 
     QString id() const { return m_id; }
 
-    // Queues a write of the working copy. Returns false when the entry could
-    // not be locked (the folder cannot be created or written).
-    bool write(const QByteArray &workingCopy);
+    // Called on the writing thread when a write is done, with why it failed
+    // or nothing.
+    using Finished = std::function<void(const QString &error)>;
+
+    // Queues a write of the working copy. Returns false, with `error` saying
+    // why, when the entry could not be locked (the folder cannot be created
+    // or written). A write that fails later leaves the entry marked as older
+    // than the edits.
+    bool write(const QByteArray &workingCopy, QString *error = nullptr, Finished finished = {});
     // Queues removal of the entry; a later write creates it again.
     void discard();
     // Blocks until every queued write and removal is done.
@@ -32,7 +39,7 @@ public:
     QString lastError() const;
 
 private:
-    bool lock();
+    bool lock(QString *error);
 
     RecoveryStore m_store;
     QString m_skinFile;

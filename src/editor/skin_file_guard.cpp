@@ -1,6 +1,6 @@
 #include "skin_file_guard.h"
 
-#include <QFile>
+#include "document/file_io.h"
 
 void SkinFileGuard::remember(const QString &file, const QByteArray &bytes)
 {
@@ -11,11 +11,10 @@ void SkinFileGuard::remember(const QString &file, const QByteArray &bytes)
 
 std::optional<QByteArray> SkinFileGuard::onDisk() const
 {
-    QFile input(m_file);
-    if (m_file.isEmpty() || !input.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
+    // Read as an open reads it: a pipe put in the skin's place would block,
+    // and a file grown past the limit is no skin the editor opens.
+    QByteArray bytes;
+    if (m_file.isEmpty() || !ReadUserFile(m_file, &bytes, nullptr))
         return std::nullopt;
     return bytes;
 }

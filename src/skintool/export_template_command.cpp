@@ -25,7 +25,8 @@ QString ExportTemplateCommand::description() const
     return QStringLiteral(
         "SECTION is a catalogue key such as Screen_0 or Dialog_15, or an element path such as\n"
         "SCREENS_MAIN. The file holds the section's path on line 1 and its XML below, as the\n"
-        "editor's Template > Export writes it; it is written atomically.");
+        "editor's Template > Export writes it; it is written atomically. A FILE that is a pipe or a\n"
+        "device, such as /dev/stdout, is written into, never replaced.");
 }
 
 QStringList ExportTemplateCommand::arguments() const
@@ -54,8 +55,8 @@ int ExportTemplateCommand::run(const QCommandLineParser &parser, ToolOutput &io)
         return ExitUsage;
     }
     if (output == QLatin1String("-")) {
-        if (!io.writeOut(SkinTemplate::exportText(skin.document(), section))) {
-            io.err << "fennick-skin export-template: cannot write to standard output\n";
+        if (!io.writeOut(SkinTemplate::exportText(skin.document(), section), &error)) {
+            io.err << "fennick-skin export-template: cannot write to standard output: " << error << '\n';
             return ExitFailed;
         }
         return ExitOk;

@@ -17,8 +17,8 @@ QString ImportTemplateCommand::description() const
     return QStringLiteral(
         "The section named on the template's first line is replaced (or added when the skin lacks\n"
         "it), as the editor's Template > Import does. The template is read in full first: a bad\n"
-        "template changes nothing. The skin is saved atomically. FILE.xlt is - to read the template\n"
-        "from standard input.");
+        "template changes nothing. The skin is saved atomically, never written over in place. FILE.xlt\n"
+        "is - to read the template from standard input.");
 }
 
 QStringList ImportTemplateCommand::arguments() const
@@ -34,8 +34,10 @@ int ImportTemplateCommand::run(const QCommandLineParser &parser, ToolOutput &io)
     QString error;
     const bool fromStandardInput = args[1] == SkinInput::standardInput();
     const QString templateName = fromStandardInput ? SkinInput::standardInputName() : args[1];
+    QByteArray templateText;
     if (!skin.openForChange(args[0], &error)
-        || !(fromStandardInput ? section.parse(SkinInput::readStandardInput(), templateName, &error)
+        || !(fromStandardInput ? SkinInput::readStandardInput(&templateText, &error)
+                                     && section.parse(templateText, templateName, &error)
                                : section.load(templateName, &error))) {
         io.err << "fennick-skin import-template: " << error << '\n';
         return ExitUsage;

@@ -1,5 +1,6 @@
 #include "render_command.h"
 
+#include "document/asset_resolver.h"
 #include "document/skin_error.h"
 #include "skintool/headless_editor.h"
 #include "skintool/screen_options.h"
@@ -133,9 +134,11 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         }
         const QImage image = editor.render();
         if (image.isNull()) {
-            const QString why = editor.backgroundFailure().isEmpty()
-                                    ? ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile + QStringLiteral(" not found")
-                                    : editor.backgroundFailure();
+            const QString relative = ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile;
+            const QString notAFile = AssetResolver::resolve(skin.folder(), relative).notAFile;
+            const QString why = !editor.backgroundFailure().isEmpty() ? editor.backgroundFailure()
+                                : notAFile.isEmpty()                  ? relative + QStringLiteral(" not found")
+                                                                      : relative + QStringLiteral(": ") + notAFile;
             failures.append(QStringLiteral("%1: %2 has no background image: %3").arg(skin.file(), entry.key, why));
             continue;
         }
@@ -143,8 +146,8 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
             QByteArray bytes;
             if (!EncodeImage(image, QStringLiteral("standard output"), &bytes, &error))
                 failures.append(error);
-            else if (!io.writeOut(bytes))
-                failures.append(QStringLiteral("Cannot write to standard output"));
+            else if (!io.writeOut(bytes, &error))
+                failures.append(QStringLiteral("Cannot write to standard output: %1").arg(error));
             continue;
         }
         const QString target = all ? QDir(folder).filePath(entry.key + QStringLiteral(".png")) : output;

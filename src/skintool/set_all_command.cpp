@@ -33,7 +33,8 @@ QString SetAllCommand::description() const
         "style words joined by \"|\" (BOLD, ITALIC, UNDERLINE, STRIKEOUT; empty for none) or a colour\n"
         "#RRGGBB. Every element of that name that holds a value is set; empty ones stay empty, so\n"
         "elements given an empty style are not reached by later changes.\n"
-        "The value is checked before anything changes, and the skin is saved atomically.");
+        "The value is checked before anything changes, and the skin is saved atomically: never\n"
+        "written over in place, so a skin in a folder that takes no new files is not saved.");
 }
 
 QStringList SetAllCommand::arguments() const

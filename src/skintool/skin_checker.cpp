@@ -8,6 +8,7 @@
 #include "skintool/headless_editor.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -132,7 +133,7 @@ const SkinChecker::ImageFacts &SkinChecker::facts(const QString &file) const
     if (found == m_images.end()) {
         QuietImageMessages quiet; // they become problems of the file
         const DecodedImage decoded = DecodedImage::read(file);
-        found = m_images.insert(file, {decoded.image.size(), decoded.failure, decoded.messages});
+        found = m_images.insert(file, {decoded.image.size(), decoded.failure, decoded.messages, decoded.format});
     }
     return *found;
 }
@@ -159,6 +160,11 @@ QList<SkinProblem> SkinChecker::imageProblems() const
         seen.insert(relative);
         const ResolvedAsset asset = AssetResolver::resolve(m_folder, relative);
         const QDir folder(m_folder);
+        if (!asset.notAFile.isEmpty()) {
+            problems.append({required ? SkinProblem::Severity::Error : SkinProblem::Severity::Warning, section,
+                             asset.notAFilePath, QStringLiteral("%1: %2 (%3)").arg(relative, asset.notAFile, use)});
+            return;
+        }
         if (!asset.found()) {
             if (required)
                 problems.append({SkinProblem::Severity::Error, section,
@@ -174,6 +180,12 @@ QList<SkinProblem> SkinChecker::imageProblems() const
         if (!image.failure.isEmpty())
             problems.append({SkinProblem::Severity::Error, section, asset.path,
                              QStringLiteral("%1: cannot be decoded: %2 (%3)").arg(relative, image.failure, use)});
+        if (const QByteArray named = QFileInfo(relative).suffix().toLower().toLatin1();
+            !image.format.isEmpty() && named == "png" && image.format != named)
+            problems.append({SkinProblem::Severity::Warning, section, asset.path,
+                             QStringLiteral("%1: holds a %2 image, not PNG as its name says; the device may not read "
+                                            "it (%3)")
+                                 .arg(relative, QString::fromLatin1(image.format.toUpper()), use)});
         for (const QString &message : image.messages)
             problems.append({SkinProblem::Severity::Warning, section, asset.path,
                              QStringLiteral("%1: %2 (%3)").arg(relative, message, use)});

@@ -46,6 +46,7 @@ private:
         QSize size;
         QString failure;
         QStringList messages;
+        QByteArray format;
     };
     const ImageFacts &facts(const QString &file) const;
     mutable QHash<QString, ImageFacts> m_images;

@@ -1,6 +1,7 @@
 #include "skin_input.h"
 
 #include "document/element_path.h"
+#include "document/file_io.h"
 #include "document/skin_location.h"
 
 #include <QDir>
@@ -9,10 +10,14 @@
 
 #include <cstdio>
 
-QByteArray SkinInput::readStandardInput()
+bool SkinInput::readStandardInput(QByteArray *bytes, QString *error)
 {
     QFile input;
-    return input.open(stdin, QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(standardInputName(), input.errorString());
+        return false;
+    }
+    return ReadBounded(input, standardInputName(), bytes, error);
 }
 
 bool SkinInput::open(const QString &argument, QString *error)
@@ -22,7 +27,8 @@ bool SkinInput::open(const QString &argument, QString *error)
     if (argument == standardInput()) {
         file = standardInputName();
         folder = QDir::currentPath();
-        if (!m_document.loadFromText(readStandardInput(), error, file))
+        QByteArray bytes;
+        if (!readStandardInput(&bytes, error) || !m_document.loadFromText(bytes, error, file))
             return false;
     } else {
         file = LocateSkinFile(argument, error);

@@ -15,8 +15,9 @@ public:
     // give it.
     static QString standardInput() { return QStringLiteral("-"); }
     static QString standardInputName() { return QStringLiteral("<stdin>"); }
-    // Everything on standard input.
-    static QByteArray readStandardInput();
+    // Everything on standard input; more than kMaxInputBytes is refused
+    // without reading the rest, with `error` naming the limit.
+    static bool readStandardInput(QByteArray *bytes, QString *error);
 
     // Finds and parses the skin. On failure `error` names the file and the
     // problem.

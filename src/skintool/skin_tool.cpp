@@ -9,6 +9,7 @@
 #include "skintool/screens_command.h"
 #include "skintool/set_all_command.h"
 
+#include "document/file_io.h"
 #include "fennick_version.h"
 
 #include <QCommandLineParser>
@@ -81,7 +82,9 @@ QString SkinTool::toolHelp() const
     help << "\nSKIN is \"-\" to read skin.xml from standard input (its images are then looked up in the\n"
          << "current folder) for every command that does not save the skin.\n"
          << "\nExit status, the same for every command: 0 success; 1 check found problems, or the\n"
-         << "command could not do its work; 2 a usage mistake, or input that cannot be read.\n"
+         << "command could not do its work, writing all of its output included; 2 a usage mistake,\n"
+         << "or input that cannot be read (skins, templates and standard input are read up to "
+         << MaxInputText() << ").\n"
          << "\nRun \"" << programName() << " COMMAND --help\" for a command's arguments.\n";
     return text;
 }
@@ -104,6 +107,18 @@ QString SkinTool::commandHelp(const SkinToolCommand &command) const
 
 int SkinTool::run(const QStringList &commandLine, ToolOutput &io) const
 {
+    QString command;
+    const int code = runCommand(commandLine, io, &command);
+    QString reason;
+    if (io.finishOut(&reason))
+        return code;
+    io.err << programName() << (command.isEmpty() ? QString() : QLatin1Char(' ') + command)
+           << ": cannot write to standard output: " << reason << '\n';
+    return code == ExitOk ? ExitFailed : code;
+}
+
+int SkinTool::runCommand(const QStringList &commandLine, ToolOutput &io, QString *commandName) const
+{
     const QStringList words = commandLine.mid(1);
     if (words.isEmpty()) {
         io.err << toolHelp();
@@ -123,6 +138,7 @@ int SkinTool::run(const QStringList &commandLine, ToolOutput &io) const
         return ExitUsage;
     }
 
+    *commandName = chosen->name();
     const QString prefix = programName() + QLatin1Char(' ') + chosen->name() + QStringLiteral(": ");
     QCommandLineParser parser;
     parser.addOption(kHelpOption);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QList>
 #include <QString>
@@ -20,12 +21,31 @@ struct ToolOutput
     bool errIsTerminal = false;
 
     // Writes bytes (an image, a template) where `out` writes, after the text
-    // written so far. False when `out` has no device or the write fails.
-    bool writeOut(const QByteArray &bytes)
+    // written so far. False when `out` has no device or the write fails;
+    // `reason`, when given, then gets the system's word.
+    bool writeOut(const QByteArray &bytes, QString *reason = nullptr)
     {
         out.flush();
         QIODevice *device = out.device();
-        return device && device->write(bytes) == bytes.size();
+        if (device && device->write(bytes) == bytes.size())
+            return true;
+        if (reason)
+            *reason = device ? device->errorString() : QStringLiteral("there is no standard output");
+        return false;
+    }
+
+    // Flushes everything written to `out` and tells whether all of it got
+    // there, so that output lost on a full disk or a closed stream is a
+    // failure and not a silent success; `reason` gets the system's word.
+    bool finishOut(QString *reason)
+    {
+        out.flush();
+        auto *file = qobject_cast<QFileDevice *>(out.device());
+        const bool flushed = !file || file->flush();
+        if (out.status() == QTextStream::Ok && flushed && (!file || file->error() == QFileDevice::NoError))
+            return true;
+        *reason = file && !file->errorString().isEmpty() ? file->errorString() : QStringLiteral("the write failed");
+        return false;
     }
 };
 

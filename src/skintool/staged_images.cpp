@@ -1,5 +1,7 @@
 #include "staged_images.h"
 
+#include "document/file_io.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -52,10 +54,27 @@ StagedImages::~StagedImages()
 
 bool StagedImages::add(const QString &fileName, const QImage &image, QString *error)
 {
-    if (m_files.empty() && !m_folder.isEmpty()) {
+    if (size() == 0 && !m_folder.isEmpty()) {
         m_createdFolders = missingFolders(m_folder);
         if (!QDir().mkpath(m_folder))
             m_folderFailure = QStringLiteral("Cannot create the folder %1").arg(m_folder);
+    }
+    // A pipe or a device named as the output is written into, never
+    // replaced: its image waits in memory for the commit.
+    QString why;
+    switch (OutputKindOf(fileName, &why)) {
+    case OutputKind::Refused:
+        *error = QStringLiteral("Cannot write %1: %2, so it is not written").arg(fileName, why);
+        return false;
+    case OutputKind::Stream: {
+        QByteArray bytes;
+        if (!EncodeImage(image, fileName, &bytes, error))
+            return false;
+        m_streams.push_back({fileName, bytes});
+        return true;
+    }
+    case OutputKind::File:
+        break;
     }
     auto file = std::make_unique<QSaveFile>(fileName);
     if (file->open(QIODevice::WriteOnly)) {
@@ -94,5 +113,8 @@ bool StagedImages::commit(QString *error)
         }
         m_committed = true;
     }
+    for (const auto &[fileName, bytes] : m_streams)
+        if (!WriteIntoStream(fileName, bytes, error))
+            return false;
     return true;
 }

@@ -17,7 +17,9 @@ bool EncodeImage(const QImage &image, const QString &fileName, QByteArray *bytes
 // Images written to disk as they are made, each into its own save file that
 // stays uncommitted until all are there, so that memory does not grow with
 // the number of images and a failure on the way leaves every target (and
-// the folder they go to) as it was.
+// the folder they go to) as it was. A target that is a pipe or a device is
+// written into on commit, never replaced; one that is a folder, a socket
+// or a block device is refused.
 class StagedImages
 {
 public:
@@ -31,11 +33,12 @@ public:
     StagedImages &operator=(const StagedImages &) = delete;
 
     // Writes `image` into an uncommitted file for `fileName`; false when it
-    // cannot be encoded in the format the suffix names. A file that cannot be
+    // cannot be encoded in the format the suffix names, or when `fileName`
+    // is something that is never written (a folder, a socket). A file that cannot be
     // written is reported by commit(), as is a folder that cannot be created.
     bool add(const QString &fileName, const QImage &image, QString *error);
 
-    qsizetype size() const { return qsizetype(m_files.size()); }
+    qsizetype size() const { return qsizetype(m_files.size() + m_streams.size()); }
 
     // Puts every image in place; nothing is put in place when a file could
     // not be written or the folder could not be created.
@@ -46,5 +49,6 @@ private:
     QStringList m_createdFolders;
     QString m_folderFailure;
     std::vector<std::unique_ptr<QSaveFile>> m_files;
+    std::vector<std::pair<QString, QByteArray>> m_streams;
     bool m_committed = false;
 };

@@ -427,7 +427,11 @@ bool saveAsUser(const std::function<bool()> &save)
 
 } // namespace
 
-TEST(ByteFidelity, SavingIntoAFolderThatTakesNoNewFiles)
+// A skin is never written over in place: that empties it first, and a full
+// disk or a kill then leaves it cut short. A folder that takes no new files
+// refuses the save, whether the file itself is writable or not, and the file
+// keeps its bytes.
+TEST(ByteFidelity, SavingIntoAFolderThatTakesNoNewFilesIsRefusedAndKeepsTheFile)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("skin");
@@ -437,22 +441,29 @@ TEST(ByteFidelity, SavingIntoAFolderThatTakesNoNewFiles)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("<SKIN><X>1</X></SKIN>") > 0);
     file.close();
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    chmod(QFile::encodeName(path).constData(), 0666);
     chmod(QFile::encodeName(folder).constData(), 0555);
 
     SkinDocument doc;
     ASSERT_TRUE(doc.load(path, nullptr));
     WriteChildText(doc.root(), "X", "2");
-    EXPECT_TRUE(saveAsUser([&] { return doc.save(path, nullptr); }));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "<SKIN><X>2</X></SKIN>");
-    file.close();
-
-    // When the file is read-only too, the message says what stood in the way.
-    chmod(QFile::encodeName(path).constData(), 0444);
-    EXPECT_TRUE(saveAsUser([&] {
-        QString error;
-        return !doc.save(path, &error) && error.contains("takes no new files") && error.contains("read-only");
-    }));
+    const struct
+    {
+        mode_t fileMode;
+        const char *because;
+    } cases[] = {
+        {0666, "Save As"},
+        {0444, "the file itself is read-only"},
+    };
+    for (const auto &c : cases) {
+        chmod(QFile::encodeName(path).constData(), c.fileMode);
+        EXPECT_TRUE(saveAsUser([&] {
+            QString error;
+            return !doc.save(path, &error) && error.startsWith("Cannot write " + path + ": the folder " + folder)
+                   && error.contains("takes no new files") && error.contains(c.because);
+        })) << c.because;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "<SKIN><X>1</X></SKIN>") << c.because;
+        file.close();
+    }
     chmod(QFile::encodeName(folder).constData(), 0755);
 }

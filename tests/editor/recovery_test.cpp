@@ -6,6 +6,7 @@
 #include "editor/recovery_dialog.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_store.h"
+#include "file_size_limit.h"
 #include "fixture_skin.h"
 #include "objects/work_area.h"
 #include "qt_printers.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +29,12 @@ QByteArray readFile(const QString &file)
 {
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &file)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(file).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
 // Sets a value the way an edit does and lets the history take it as a step.
@@ -87,7 +95,7 @@ TEST_F(RecoveryStoreTest, DiscardingRemovesTheEntryOfALiveRunAndAHalfWrittenOneI
     EXPECT_TRUE(store.abandoned().isEmpty());
 }
 
-TEST_F(RecoveryStoreTest, AFolderThatCannotBeCreatedIsReported)
+TEST_F(RecoveryStoreTest, AFolderThatCannotBeCreatedIsReportedOnceWithTheReason)
 {
     QFile blocker(dir.filePath("file"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -98,9 +106,136 @@ TEST_F(RecoveryStoreTest, AFolderThatCannotBeCreatedIsReported)
     QStringList failures;
     QObject::connect(&autosave, &Autosave::failed, [&](const QString &why) { failures << why; });
     autosave.setSkinFile("/skins/Day/skin.xml");
-    autosave.flush();
-    ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0].contains(dir.filePath("file/recovery")));
+    // Every later edit tries again; none of them says it again.
+    for (int edit = 0; edit < 3; ++edit) {
+        bytes = "<SKIN>" + QByteArray::number(edit) + "</SKIN>";
+        autosave.documentChanged();
+        autosave.flush();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(failures.size(), 1) << failures.join('\n');
+    EXPECT_TRUE(failures[0].contains("the folder " + dir.filePath("file/recovery") + " cannot be created")) << failures[0];
+    EXPECT_TRUE(autosave.isFailing());
+}
+
+// The recovery folder and every file in it are the user's alone, whatever
+// the umask, and a folder an earlier version left open is closed.
+TEST_F(RecoveryStoreTest, TheFolderAndItsFilesArePrivate)
+{
+    const mode_t saved = umask(022);
+    QDir().mkpath(store.folder());
+    chmod(QFile::encodeName(store.folder()).constData(), 0755);
+    RecoveryFile file(store, "/skins/Day/skin.xml");
+    ASSERT_TRUE(file.write("<SKIN/>"));
+    file.waitForWrites();
+    umask(saved);
+    EXPECT_TRUE(file.lastError().isEmpty()) << file.lastError();
+    EXPECT_EQ(modeOf(store.folder()), 0700u);
+    for (const QString &name : {store.workingCopyFile(file.id()), store.noteFile(file.id()), store.lockFile(file.id())})
+        EXPECT_EQ(modeOf(name), 0600u) << name;
+
+    // A folder made afresh, with the folders above it that were missing.
+    const RecoveryStore fresh(dir.filePath("data/fennick/recovery"));
+    RecoveryFile other(fresh, "/skins/Day/skin.xml");
+    ASSERT_TRUE(other.write("<SKIN/>"));
+    other.waitForWrites();
+    EXPECT_EQ(modeOf(fresh.folder()), 0700u);
+    EXPECT_EQ(modeOf(dir.filePath("data/fennick")), 0700u);
+    EXPECT_EQ(modeOf(fresh.workingCopyFile(other.id())), 0600u);
+}
+
+// A write that fails (here a file-size limit, as on a full disk) is said
+// once, with the system's reason, until one succeeds again; and the copy
+// left from before is offered after a crash as older than the edits.
+TEST_F(RecoveryStoreTest, AFailedWriteIsSaidOnceAndTheOlderCopyIsOfferedAsOlder)
+{
+    QByteArray bytes = "<SKIN>kept</SKIN>";
+    bool unsaved = true;
+    Autosave autosave({[&] { return unsaved; }, [&] { return bytes; }}, store);
+    QStringList failures;
+    QObject::connect(&autosave, &Autosave::failed, [&](const QString &why) { failures << why; });
+    const auto writeNow = [&] {
+        autosave.documentChanged();
+        autosave.flush();
+        autosave.recoveryFile()->waitForWrites();
+        QCoreApplication::processEvents();
+    };
+    autosave.setSkinFile("/skins/Day/skin.xml");
+    writeNow();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n');
+    {
+        const FileSizeLimit limit(64);
+        for (int edit = 0; edit < 3; ++edit) {
+            bytes = "<SKIN>" + QByteArray(1000, char('a' + edit)) + "</SKIN>";
+            writeNow();
+        }
+    }
+    ASSERT_EQ(failures.size(), 1) << failures.join('\n');
+    EXPECT_TRUE(failures[0].startsWith("Unsaved work cannot be kept for recovery: Cannot write " + store.folder()))
+        << failures[0];
+    EXPECT_TRUE(failures[0].contains("File too large")) << failures[0];
+    const QString id = autosave.recoveryFile()->id();
+    EXPECT_EQ(readFile(store.workingCopyFile(id)), "<SKIN>kept</SKIN>");
+    EXPECT_TRUE(QFile::exists(store.outdatedMark(id)));
+
+    // A write that succeeds clears it, and the next failure is said again.
+    writeNow();
+    EXPECT_FALSE(QFile::exists(store.outdatedMark(id)));
+    EXPECT_FALSE(autosave.isFailing());
+    {
+        const FileSizeLimit limit(64);
+        bytes += "<!-- more -->";
+        writeNow();
+    }
+    EXPECT_EQ(failures.size(), 2);
+    autosave.discard();
+    EXPECT_TRUE(QDir(store.folder()).entryList(QDir::Files).isEmpty());
+
+    // A run that ends after a failed write, as a killed one does.
+    {
+        RecoveryFile file(store, "/skins/Night/skin.xml");
+        ASSERT_TRUE(file.write("<SKIN>older</SKIN>"));
+        file.waitForWrites();
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(file.write("<SKIN>" + QByteArray(1000, 'n') + "</SKIN>"));
+        file.waitForWrites();
+        EXPECT_TRUE(file.lastError().contains("File too large")) << file.lastError();
+    }
+    const QList<RecoveryEntry> left = store.abandoned();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].outdated);
+    EXPECT_EQ(store.workingCopy(left[0]), "<SKIN>older</SKIN>");
+    EXPECT_TRUE(RecoveryDialog::describe(left[0]).contains("older than the last edits")) << RecoveryDialog::describe(left[0]);
+    RecoveryEntry current = left[0];
+    current.outdated = false;
+    EXPECT_FALSE(RecoveryDialog::describe(current).contains("older")) << RecoveryDialog::describe(current);
+    store.discard(left[0].id);
+    EXPECT_TRUE(QDir(store.folder()).entryList(QDir::Files).isEmpty());
+}
+
+// The recovery folder's path holds no version: an editor of another version
+// finds what this one left.
+TEST(RecoveryFolder, IsTheSameForEveryVersion)
+{
+    const QString ownName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("Fennick V0.60");
+    const QString older = RecoveryStore::defaultFolder();
+    QString id;
+    {
+        RecoveryFile file(RecoveryStore(), "/skins/Day/skin.xml");
+        ASSERT_TRUE(file.write("<SKIN/>"));
+        file.waitForWrites();
+        id = file.id();
+    }
+    QCoreApplication::setApplicationName("Fennick V0.70");
+    const QString newer = RecoveryStore::defaultFolder();
+    const QList<RecoveryEntry> left = RecoveryStore().abandoned();
+    QCoreApplication::setApplicationName(ownName);
+    EXPECT_EQ(older, newer);
+    EXPECT_EQ(older, qEnvironmentVariable("XDG_DATA_HOME") + "/fennick/recovery");
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].id, id);
+    RecoveryStore().discard(id);
 }
 
 TEST_F(RecoveryStoreTest, TheDialogRestoresOrDiscardsTheSelectedEntry)

@@ -1,9 +1,11 @@
 #include "skin_fixture.h"
 
+#include "file_size_limit.h"
 #include "qt_printers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <csignal>
@@ -41,29 +43,6 @@ QByteArray Nested(int levels)
     return "<SKIN>" + QByteArray("<A>").repeated(levels) + QByteArray("</A>").repeated(levels) + "</SKIN>";
 }
 
-// While alive, files may grow to `bytes` only, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
-
 void SetOverflowingValues(SkinFixture &skin)
 {
     const QString button = QStringLiteral("DIALOGS_EXIT_BUTTONS_YES_");
@@ -85,7 +64,9 @@ void SetOverflowingValues(SkinFixture &skin)
 TEST(HostileInput, EveryCommandRefusesOrSurvivesWithAClearMessageAndKeepsTheSkin)
 {
     const QString nested = QStringLiteral("line 1: elements are nested more than 256 levels deep");
-    const QString notAFile = QStringLiteral("it is not a regular file (a pipe, a device or a socket), so it is not read");
+    const QString notAFile = QStringLiteral("it is not a regular file but a pipe (FIFO), so it is not read");
+    const QString notAFileDevice = QStringLiteral("it is not a regular file but a character device, so it is not read");
+    const QString controlCharacter = QStringLiteral("'8?0' holds a control character (code 1), which a skin file cannot hold");
     const struct
     {
         const char *what;
@@ -148,7 +129,71 @@ TEST(HostileInput, EveryCommandRefusesOrSurvivesWithAClearMessageAndKeepsTheSkin
          },
          {"set-all", "{skin}", "FONTSIZE", "12"}, 2, notAFile},
         {"a device as the skin", [](HostileInput &in) { in.skinArgument = "/dev/zero"; },
-         {"render", "{skin}", "--all", "{folder}all"}, 2, notAFile},
+         {"render", "{skin}", "--all", "{folder}all"}, 2, notAFileDevice},
+        {"a symbolic link in a loop as the skin",
+         [](HostileInput &in) {
+             QFile::link(in.skin.folder() + "b.xml", in.skin.folder() + "a.xml");
+             QFile::link(in.skin.folder() + "a.xml", in.skin.folder() + "b.xml");
+             in.skinArgument = in.skin.folder() + "a.xml";
+         },
+         {"check", "{skin}"}, 2, "a.xml: it is a symbolic link that leads round in a loop, so it is not read"},
+        {"a symbolic link in a loop as skin.xml of a folder",
+         [](HostileInput &in) {
+             QDir(in.skin.folder()).mkdir("inner");
+             QFile::link(in.skin.folder() + "inner/skin.xml", in.skin.folder() + "inner/skin.xml");
+             in.skinArgument = in.skin.folder() + "inner";
+         },
+         {"list", "{skin}", "--screen", "Screen_0"}, 2,
+         "inner/skin.xml: it is a symbolic link that leads round in a loop, so it is not read"},
+        {"a FIFO in place of a background", [](HostileInput &in) {
+             QFile::remove(in.skin.folder() + "Screens/main_off.png");
+             in.fifo("Screens/main_off.png");
+         },
+         {"check", "{skin}"}, 1,
+         "Screens\\main_off.png: it is not a regular file but a pipe (FIFO) (normal image of Screen_0"},
+        {"a FIFO in place of a background, render", [](HostileInput &in) {
+             QFile::remove(in.skin.folder() + "Screens/main_off.png");
+             in.fifo("Screens/main_off.png");
+         },
+         {"render", "{skin}", "--screen", "Screen_0", "-o", "{folder}main.png"}, 1,
+         "Screen_0 has no background image: Screens\\main_off.png: it is not a regular file but a pipe (FIFO)"},
+        {"a folder in place of a background", [](HostileInput &in) {
+             QFile::remove(in.skin.folder() + "Screens/radio_off.png");
+             QDir(in.skin.folder()).mkdir("Screens/radio_off.png");
+         },
+         {"check", "{skin}"}, 1, "Screens\\radio_off.png: it is a folder, not a file (normal image of Screen_8"},
+        {"a symbolic link in a loop in place of a background", [](HostileInput &in) {
+             QFile::remove(in.skin.folder() + "Screens/radio_off.png");
+             QFile::link(in.skin.folder() + "Screens/radio_off.png", in.skin.folder() + "Screens/radio_off.png");
+         },
+         {"check", "{skin}"}, 1,
+         "Screens\\radio_off.png: it is a symbolic link that leads round in a loop (normal image of Screen_8"},
+        {"a FIFO in another letter case in place of a background", [](HostileInput &in) {
+             QFile::remove(in.skin.folder() + "Screens/radio_off.png");
+             in.fifo("Screens/RADIO_OFF.png");
+         },
+         {"check", "{skin}"}, 1,
+         "Screens\\radio_off.png: it is not a regular file but a pipe (FIFO) (normal image of Screen_8"},
+        {"a JPEG named .png", [](HostileInput &in) {
+             QImage image(SkinFixture::kImageSize, QImage::Format_RGB32);
+             image.fill(Qt::darkGray);
+             image.save(in.skin.folder() + "Screens/radio_off.png", "JPEG");
+         },
+         {"check", "{skin}"}, 1,
+         "Screens\\radio_off.png: holds a JPEG image, not PNG as its name says; the device may not read it "
+         "(normal image of Screen_8"},
+        {"a control character in a skin value", [](HostileInput &in) {
+             in.writeFile(in.skin.skinFile(), "<SKIN>\n<DIALOGS>\n<EXIT><WIDTH>8&#1;0</WIDTH></EXIT>\n</DIALOGS>\n</SKIN>\n");
+         },
+         {"check", "{skin}"}, 2, "skin.xml, line 3: " + controlCharacter},
+        {"a control character in a skin value, export", [](HostileInput &in) {
+             in.writeFile(in.skin.skinFile(), "<SKIN>\n<DIALOGS>\n<EXIT><WIDTH>8&#1;0</WIDTH></EXIT>\n</DIALOGS>\n</SKIN>\n");
+         },
+         {"export-template", "{skin}", "DIALOGS_EXIT", "-o", "{folder}exit.xlt"}, 2, "skin.xml, line 3: " + controlCharacter},
+        {"a control character in an attribute, written in the file", [](HostileInput &in) {
+             in.writeFile(in.skin.skinFile(), "<SKIN>\n<DIALOGS a=\"8\x01\x30\">\n</DIALOGS>\n</SKIN>\n");
+         },
+         {"set-all", "{skin}", "FONTSIZE", "12"}, 2, "skin.xml, line 2: " + controlCharacter},
         {"a FIFO as the template", [](HostileInput &in) { in.templateFile = in.fifo("pipe.xlt"); },
          {"import-template", "{skin}", "{xlt}"}, 2, notAFile},
         {"a folder as the template", [](HostileInput &in) { in.templateFile = in.skin.folder() + "Screens"; },
@@ -157,7 +202,7 @@ TEST(HostileInput, EveryCommandRefusesOrSurvivesWithAClearMessageAndKeepsTheSkin
          "'Ta?homa' holds a control character (code 1), which a skin file cannot hold"},
         {"a control character in a template",
          [](HostileInput &in) { in.writeFile(in.templateFile, "DIALOGS_EXIT\n<EXIT>\n<WIDTH>8&#1;0</WIDTH>\n</EXIT>\n"); },
-         {"import-template", "{skin}", "{xlt}"}, 2, "line 3: '8?0' holds a control character (code 1)"},
+         {"import-template", "{skin}", "{xlt}"}, 2, "line 3: " + controlCharacter},
     };
     for (const auto &c : cases) {
         HostileInput in;

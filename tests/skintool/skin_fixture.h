@@ -2,6 +2,7 @@
 
 #include "document/skin_document.h"
 #include "fixture_skin.h"
+#include "qt_printers.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -9,12 +10,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
-
-// Lets failure messages stream Qt strings.
-inline std::ostream &operator<<(std::ostream &os, const QString &text)
-{
-    return os << text.toStdString();
-}
 
 // What one run of the tool printed and returned.
 struct ToolRun

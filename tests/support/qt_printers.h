@@ -4,6 +4,12 @@
 #include <QStringList>
 #include <ostream>
 
+// Lets failure messages stream Qt strings.
+inline std::ostream &operator<<(std::ostream &os, const QString &text)
+{
+    return os << text.toStdString();
+}
+
 // Readable GoogleTest failure output for Qt strings.
 inline void PrintTo(const QString &text, std::ostream *os)
 {
