@@ -171,7 +171,12 @@ void EditorSwitch(benchmark::State &state)
         state.SkipWithError("the skin did not open");
         return;
     }
-    windows.NavigationBar1().waitForThumbnails();
+    // The browser's pictures are decoded after the first paint; they are no
+    // part of a switch.
+    if (!windows.NavigationBar1().waitForThumbnails()) {
+        state.SkipWithError("the browser's entries never came");
+        return;
+    }
     const QVector<CatalogueEntry> entries = form.catalogue().screens() + form.catalogue().dialogs();
     // Seconds over all entries, each from its click to its paint.
     const auto switchThroughAll = [&] {
