@@ -1,7 +1,7 @@
 #include "check_command.h"
 
+#include "skintool/headless_editor.h"
 #include "skintool/skin_checker.h"
-#include "skintool/skin_input.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -56,13 +56,13 @@ int CheckCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         io.err << "fennick-skin check: --format '" << format << "' is neither text nor json\n";
         return ExitUsage;
     }
-    SkinInput skin;
+    HeadlessEditor editor;
     QString error;
-    if (!skin.open(parser.positionalArguments().first(), &error)) {
+    if (!editor.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin check: " << error << '\n';
         return ExitUsage;
     }
-    const QList<SkinProblem> problems = SkinChecker(skin.document(), skin.file(), skin.folder()).problems();
+    const QList<SkinProblem> problems = SkinChecker(editor).problems();
     for (const SkinProblem &problem : problems) {
         if (format == QLatin1String("json"))
             io.out << QJsonDocument(toJson(problem)).toJson(QJsonDocument::Compact) << '\n';
@@ -71,9 +71,10 @@ int CheckCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     }
     if (format == QLatin1String("text")) {
         if (problems.isEmpty())
-            io.out << skin.file() << ": no problems found\n";
+            io.out << editor.skin().file() << ": no problems found\n";
         else
-            io.out << skin.file() << ": " << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+            io.out << editor.skin().file() << ": " << problems.size()
+                   << (problems.size() == 1 ? " problem\n" : " problems\n");
     }
     return problems.isEmpty() ? ExitOk : ExitFailed;
 }
