@@ -29,7 +29,8 @@ if ! $only_table; then
   cmake -S "$root" -B "$build" -DFENNICK_BUILD_BENCHMARKS=ON >/dev/null
   targets=()
   for bench in "${benches[@]}"; do targets+=(--target "$bench"); done
-  cmake --build "$build" --target help | grep -qw "$display_bench" && targets+=(--target "$display_bench")
+  # (grep reads to the end: a pipe closed early would fail the pipeline)
+  cmake --build "$build" --target help | grep -w "$display_bench" >/dev/null && targets+=(--target "$display_bench")
   cmake --build "$build" -j2 "${targets[@]}" >/dev/null
 
   mkdir -p "$results"
