@@ -43,6 +43,14 @@ constexpr int kLimitMs = 60000;
     std::abort();
 }
 
+// One connection for the whole run: an X server whose last client leaves
+// resets itself and turns new ones away meanwhile.
+XDisplay &Display()
+{
+    static XDisplay display;
+    return display;
+}
+
 // The editor started with a skin as a user starts it, with settings and data
 // folders of its own, as on a first run: nothing remembered, no unsaved work
 // to offer back. Killed when it goes.
@@ -177,7 +185,7 @@ void StartToFirstScreenShown(benchmark::State &state, const ScaledSkinOptions &o
 {
     const QString skinFile = ScaledSkinPath(options);
     const SkinLayout &layout = LayoutOf(options);
-    XDisplay display;
+    XDisplay &display = Display();
     PairedTimer timer(state);
     for (auto _ : state) {
         qint64 shown = 0;
@@ -194,7 +202,7 @@ void ClickToScreenShown(benchmark::State &state, const ScaledSkinOptions &option
 {
     const QString skinFile = ScaledSkinPath(options);
     const SkinLayout &layout = LayoutOf(options);
-    XDisplay display;
+    XDisplay &display = Display();
     EditorProcess editor(skinFile);
     StartAndShow(editor, display);
     const QRect navigation = display.windowArea(kNavigationWindow);

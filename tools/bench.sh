@@ -44,7 +44,7 @@ if ! $only_table; then
   if [ -x "$build/bench/$display_bench" ]; then
     echo "running $display_bench" >&2
     # Room for a 1920 x 1080 screen with the navigation window below it.
-    xvfb-run -a -s "-screen 0 2600x1800x24" "$build/bench/$display_bench" --benchmark_filter="$filter" \
+    xvfb-run -a -s "-screen 0 2600x1800x24 -noreset" "$build/bench/$display_bench" --benchmark_filter="$filter" \
       --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true --benchmark_format=json \
       >"$results/$display_bench.json" 2>"$results/$display_bench.log" || failed+=("$display_bench")
   fi
