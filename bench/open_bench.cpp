@@ -38,8 +38,10 @@ QStringList shownPictureFiles(TCodeForm &form)
 
 // One open in fresh windows, as at the start of a run with the skin on the
 // command line: timed from the call until the work area's first paint is
-// over. Returns the nanoseconds, or -1 when the skin did not open.
-qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinFile, QStringList *pictureFiles)
+// over. Returns the nanoseconds, or -1 with `error` set when the skin did not
+// open or its browser entries never came.
+qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinFile, QStringList *pictureFiles,
+                            const char **error)
 {
     FennickWindows windows(sandbox.pathStore());
     TCodeForm &form = windows.CodeForm();
@@ -50,15 +52,21 @@ qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinF
     PaintWaiter firstScreen(*form.workArea());
     QElapsedTimer clock;
     clock.start();
-    if (!form.openSkin(skinFile))
+    if (!form.openSkin(skinFile)) {
+        *error = "the skin did not open";
         return -1;
+    }
     const qint64 elapsed = firstScreen.wait(clock);
 
     if (pictureFiles)
         *pictureFiles = shownPictureFiles(form);
-    // The browser's pictures finish before the windows go, so that no
-    // iteration pays for the decoding left over from the one before.
-    windows.NavigationBar1().waitForThumbnails();
+    // The editor builds the browser once the first screen is painted; its
+    // pictures finish before the windows go, so that no iteration pays for
+    // the decoding left over from the one before.
+    if (!windows.NavigationBar1().waitForThumbnails()) {
+        *error = "the browser's entries never came after the first screen";
+        return -1;
+    }
     return elapsed;
 }
 
@@ -80,13 +88,19 @@ void OpenToFirstPaintAgainstReadParseAndDecode(benchmark::State &state, const Sc
     static const SettingsSandbox sandbox;
     const QString skinFile = ScaledSkinPath(skin);
     QStringList pictureFiles;
-    if (timeOpenToFirstPaint(sandbox, skinFile, &pictureFiles) < 0) {
-        state.SkipWithError("the skin did not open");
+    const char *error = nullptr;
+    if (timeOpenToFirstPaint(sandbox, skinFile, &pictureFiles, &error) < 0) {
+        state.SkipWithError(error);
         return;
     }
     PairedTimer timer(state);
     for (auto _ : state) {
-        timer.operationTook(double(timeOpenToFirstPaint(sandbox, skinFile, nullptr)) / 1e9);
+        const qint64 open = timeOpenToFirstPaint(sandbox, skinFile, nullptr, &error);
+        if (open < 0) {
+            state.SkipWithError(error);
+            return;
+        }
+        timer.operationTook(double(open) / 1e9);
         timer.floorTook(double(timeReadParseAndDecode(skinFile, pictureFiles)) / 1e9);
     }
 }

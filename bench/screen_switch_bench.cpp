@@ -6,6 +6,7 @@
 // 10 and 100 times: what an object costs, apart from windows and threads.
 #include "paired_timer.h"
 #include "support/editor_windows.h"
+#include "support/pictures_shown.h"
 #include "support/scaled_skin.h"
 
 #include "app/fennick_windows.h"
@@ -13,10 +14,7 @@
 #include "toolwindows/navigation_bar.h"
 
 #include "document/decoded_image.h"
-#include "objects/tcs_icon.h"
-#include "objects/work_area.h"
 #include "skintool/headless_editor.h"
-#include "skintool/skin_input.h"
 
 #include <QSet>
 #include <benchmark/benchmark.h>
@@ -35,17 +33,17 @@ public:
     explicit SwitchingSkin(const ScaledSkinOptions &options)
     {
         QString error;
-        if (!m_skin.open(ScaledSkinPath(options), &error)) {
+        m_editor = std::make_unique<HeadlessEditor>();
+        if (!m_editor->open(ScaledSkinPath(options), &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             std::abort();
         }
-        m_editor = std::make_unique<HeadlessEditor>(m_skin.document(), m_skin.file(), m_skin.folder());
         const ScreenCatalogue &catalogue = m_editor->catalogue();
         m_entries = catalogue.screens() + catalogue.dialogs();
         for (const CatalogueEntry &entry : std::as_const(m_entries)) {
             m_editor->show(entry);
             m_objects += m_editor->objects().size();
-            m_pictures.append(picturesShown(entry));
+            m_pictures.append(PicturesShown(*m_editor, entry));
         }
     }
 
@@ -70,20 +68,6 @@ public:
     qsizetype objectCount() const { return m_objects; }
 
 private:
-    // The background and every picture on the work area that came from a file.
-    QStringList picturesShown(const CatalogueEntry &entry)
-    {
-        QStringList files;
-        const QString background = m_editor->session().imageFileOf(entry);
-        if (!background.isEmpty())
-            files.append(background);
-        for (const TCSIcon *picture : m_editor->workArea().findChildren<TCSIcon *>())
-            if (picture != m_editor->workArea().Image && !picture->pictureFile().isEmpty())
-                files.append(picture->pictureFile());
-        return files;
-    }
-
-    SkinInput m_skin;
     std::unique_ptr<HeadlessEditor> m_editor;
     QVector<CatalogueEntry> m_entries;
     QList<QStringList> m_pictures;
@@ -171,7 +155,12 @@ void EditorSwitch(benchmark::State &state)
         state.SkipWithError("the skin did not open");
         return;
     }
-    windows.NavigationBar1().waitForThumbnails();
+    // The browser's pictures are decoded after the first paint; they are no
+    // part of a switch.
+    if (!windows.NavigationBar1().waitForThumbnails()) {
+        state.SkipWithError("the browser's entries never came");
+        return;
+    }
     const QVector<CatalogueEntry> entries = form.catalogue().screens() + form.catalogue().dialogs();
     // Seconds over all entries, each from its click to its paint.
     const auto switchThroughAll = [&] {

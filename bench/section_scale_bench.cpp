@@ -10,8 +10,12 @@
 #include "skintool/headless_editor.h"
 #include "skintool/skin_checker.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -31,11 +35,31 @@ QByteArray WideSkin(int buttons)
     return xml + "      </BUTTONS>\r\n    </MAIN>\r\n  </SCREENS>\r\n</SKIN>\r\n";
 }
 
-std::unique_ptr<SkinDocument> WideDocument(int buttons)
+// The wide skin written once into a folder of its own with no images, as a
+// command finds it; the folders live until the process ends.
+QString WideSkinFile(int buttons)
 {
-    auto document = std::make_unique<SkinDocument>();
-    document->loadFromText(WideSkin(buttons), nullptr);
-    return document;
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir> &folder = folders[buttons];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        QFile file(folder->filePath(QStringLiteral("skin.xml")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(WideSkin(buttons)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            std::abort();
+        }
+    }
+    return folder->filePath(QStringLiteral("skin.xml"));
+}
+
+// Opens the wide skin as the commands do: read and parsed into the editor.
+void Open(HeadlessEditor &editor, int buttons)
+{
+    QString error;
+    if (!editor.open(WideSkinFile(buttons), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::abort();
+    }
 }
 
 // Runs `command` on the large section against the same on the small one.
@@ -80,31 +104,27 @@ void Load(benchmark::State &state)
     AgainstSmallSection(state, [&](int buttons) { documents.load(buttons); });
 }
 
-// fennick-skin list --screen Screen_0: every button built as the editor does.
+// fennick-skin list --screen Screen_0: the skin read and every button built
+// as the editor does.
 void List(benchmark::State &state)
 {
-    const auto large = WideDocument(int(state.range(0)));
-    const auto small = WideDocument(kSmallSection);
     const CatalogueEntry home = ScreenCatalogue().screens().constFirst();
     AgainstSmallSection(state, [&](int buttons) {
-        HeadlessEditor editor(buttons == kSmallSection ? *small : *large, QStringLiteral("skin.xml"),
-                              QStringLiteral("/nonexistent/"));
+        HeadlessEditor editor;
+        Open(editor, buttons);
         editor.show(home);
         benchmark::DoNotOptimize(editor.objects());
     });
 }
 
-// fennick-skin check: values, sizes and every entry shown (no images, so
-// only the wide section costs anything).
+// fennick-skin check: the skin read, values, sizes and every entry shown (no
+// images, so only the wide section costs anything).
 void Check(benchmark::State &state)
 {
-    const auto large = WideDocument(int(state.range(0)));
-    const auto small = WideDocument(kSmallSection);
-    QTemporaryDir folder;
     AgainstSmallSection(state, [&](int buttons) {
-        benchmark::DoNotOptimize(SkinChecker(buttons == kSmallSection ? *small : *large,
-                                             folder.filePath(QStringLiteral("skin.xml")), folder.path() + '/')
-                                     .problems());
+        HeadlessEditor editor;
+        Open(editor, buttons);
+        benchmark::DoNotOptimize(SkinChecker(editor).problems());
     });
 }
 

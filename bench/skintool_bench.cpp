@@ -50,17 +50,24 @@ void RenderWholeSampleSkin(benchmark::State &state)
 }
 BENCHMARK(RenderWholeSampleSkin)->Unit(benchmark::kMillisecond);
 
+// The skin read into the editor as a command reads it.
+void Open(HeadlessEditor &editor, const QString &skin)
+{
+    QString error;
+    if (!editor.open(skin, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::abort();
+    }
+}
+
 // fennick-skin check on the sample skin, all passes.
 void CheckSampleSkin(benchmark::State &state)
 {
-    SkinInput skin;
-    QString error;
-    if (!skin.open(kSample, &error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
+    for (auto _ : state) {
+        HeadlessEditor editor;
+        Open(editor, kSample);
+        benchmark::DoNotOptimize(SkinChecker(editor).problems());
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SkinChecker(skin.document(), skin.file(), skin.folder()).problems());
 }
 BENCHMARK(CheckSampleSkin)->Unit(benchmark::kMillisecond);
 
@@ -92,19 +99,22 @@ void AgainstATenth(benchmark::State &state, Command command, bool changesTheSkin
     PairedTimer::Run(state, [&] { command(scaled); }, [&] { command(tenth); }, PairedTimer::Clock::ThreadCpu);
 }
 
-// fennick-skin check of the whole skin, all passes.
+// fennick-skin check of the whole skin, read from its file, all passes.
 void CheckWholeSkin(benchmark::State &state)
 {
     AgainstATenth(state, [](const SkinInput &skin) {
-        benchmark::DoNotOptimize(SkinChecker(skin.document(), skin.file(), skin.folder()).problems());
+        HeadlessEditor editor;
+        Open(editor, skin.file());
+        benchmark::DoNotOptimize(SkinChecker(editor).problems());
     });
 }
 
-// fennick-skin list of every screen and dialog in turn.
+// fennick-skin list of every screen and dialog in turn, the skin read once.
 void ListWholeSkin(benchmark::State &state)
 {
     AgainstATenth(state, [](const SkinInput &skin) {
-        HeadlessEditor editor(skin.document(), skin.file(), skin.folder());
+        HeadlessEditor editor;
+        Open(editor, skin.file());
         const ScreenCatalogue &catalogue = editor.catalogue();
         for (const CatalogueEntry &entry : catalogue.screens() + catalogue.dialogs()) {
             editor.show(entry);

@@ -8,6 +8,9 @@
 #   BENCH_REPETITIONS=N tools/bench.sh
 #   tools/bench.sh --table         the table of the last results, run nothing
 # The raw JSON and the messages of each binary are kept in build/bench-results/.
+# display_bench, which times the editor as a user sees it on a display (start
+# to first screen, click to screen), runs under a virtual X display of its
+# own; it is built only where the X libraries are.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FENNICK_BUILD_DIR:-$root/build}
@@ -18,6 +21,7 @@ repetitions=${BENCH_REPETITIONS:-3}
 command -v python3 >/dev/null || { echo "tools/bench.sh needs python3 to read the results" >&2; exit 2; }
 
 mapfile -t benches < <(sed -n 's/^add_executable(\([a-z_]*_bench\) .*/\1/p' "$root/bench/CMakeLists.txt")
+display_bench=display_bench
 results=$build/bench-results
 failed=()
 if ! $only_table; then
@@ -25,6 +29,8 @@ if ! $only_table; then
   cmake -S "$root" -B "$build" -DFENNICK_BUILD_BENCHMARKS=ON >/dev/null
   targets=()
   for bench in "${benches[@]}"; do targets+=(--target "$bench"); done
+  # (grep reads to the end: a pipe closed early would fail the pipeline)
+  cmake --build "$build" --target help | grep -w "$display_bench" >/dev/null && targets+=(--target "$display_bench")
   cmake --build "$build" -j2 "${targets[@]}" >/dev/null
 
   mkdir -p "$results"
@@ -35,9 +41,16 @@ if ! $only_table; then
       --benchmark_report_aggregates_only=true --benchmark_format=json >"$results/$bench.json" 2>"$results/$bench.log" \
       || failed+=("$bench")
   done
+  if [ -x "$build/bench/$display_bench" ]; then
+    echo "running $display_bench" >&2
+    # Room for a 1920 x 1080 screen with the navigation window below it.
+    xvfb-run -a -s "-screen 0 2600x1800x24 -noreset" "$build/bench/$display_bench" --benchmark_filter="$filter" \
+      --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true --benchmark_format=json \
+      >"$results/$display_bench.json" 2>"$results/$display_bench.log" || failed+=("$display_bench")
+  fi
 fi
 
-python3 - "$results" "${benches[@]}" <<'EOF'
+python3 - "$results" "${benches[@]}" "$display_bench" <<'EOF'
 import json, sys
 folder, benches = sys.argv[1], sys.argv[2:]
 print("| Benchmark | Case | Median time | Ratio to its floor |")

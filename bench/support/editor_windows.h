@@ -51,9 +51,13 @@ public:
 
     QMessageBox::StandardButton question(QWidget *, const QString &, QMessageBox::StandardButtons) override
     {
+        ++asked;
         return QMessageBox::No;
     }
-    void message(QWidget *, const QString &) override {}
+    void message(QWidget *, const QString &) override { ++asked; }
+
+    // Questions and messages so far: boxes the real editor would have shown.
+    int asked = 0;
 };
 
 // Runs an event loop until the watched widget has been painted and says

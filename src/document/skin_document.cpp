@@ -262,6 +262,23 @@ void SkinDocument::finishLoad() const
         m_listing.get();
 }
 
+void SkinDocument::prepareSaving()
+{
+    if (m_text.isEmpty() || std::thread::hardware_concurrency() < 2)
+        return;
+    // After the list, which the table is made from.
+    try {
+        m_listing = std::async(std::launch::async, [this, listing = std::move(m_listing)]() mutable {
+            if (listing.valid())
+                listing.get();
+            if (!m_stopListing)
+                m_spans.index();
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the first save builds the table.
+    }
+}
+
 void SkinDocument::dropListing()
 {
     m_stopListing = true;

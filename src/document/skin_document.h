@@ -50,6 +50,11 @@ public:
     // read meanwhile (the editor builds the first screen), and the first
     // change, save or copy waits for the list. This waits for it now.
     void finishLoad() const;
+    // Builds on another thread what the first save after a load needs, the
+    // table that finds where each changed node stands in the file, so that
+    // the first save costs what later ones do. Whatever waits for the list
+    // waits for it too. For an editor, once what the user waits for is done.
+    void prepareSaving();
     // Writes atomically (ReplaceFile): on failure the file on disk is
     // untouched and `error` says why. A skin is never written over in place,
     // so a folder that takes no new files refuses the save.

@@ -302,14 +302,15 @@ int SourceSpans::heightOf(pugi::xml_node node)
 
 const SourceSpans::Span *SourceSpans::find(pugi::xml_node node) const
 {
-    if (!m_indexed)
-        index();
+    index();
     const std::uint32_t *place = m_spans.find(node.internal_object());
     return place ? &m_listed[*place].span : nullptr;
 }
 
 void SourceSpans::index() const
 {
+    if (m_indexed)
+        return;
     m_spans.clear(m_listed.size());
     for (std::size_t place = 0; place < m_listed.size(); ++place)
         m_spans[m_listed[place].node] = std::uint32_t(place);
@@ -325,8 +326,7 @@ void SourceSpans::clear()
 
 void SourceSpans::forget(pugi::xml_node subtree)
 {
-    if (!m_indexed)
-        index();
+    index();
     std::vector<pugi::xml_node> pending{subtree};
     while (!pending.empty()) {
         const pugi::xml_node node = pending.back();

@@ -64,6 +64,8 @@ public:
     // The first lookup builds the table, so it must not run on two threads
     // at once.
     const Span *find(pugi::xml_node node) const;
+    // Builds that table now, if it is not built yet.
+    void index() const;
     // Drops the spans of a subtree that is about to leave the document, so a
     // node later created in its memory is never taken for it.
     void forget(pugi::xml_node subtree);
@@ -77,8 +79,6 @@ public:
     qsizetype rootEnd() const { return m_rootEnd; }
 
 private:
-    void index() const;
-
     // A load or a copy only lists the spans, in the order a walk leaves the
     // nodes; the table that finds a node's span is built when first needed,
     // which is never for a document that is only read or only copied. It

@@ -65,6 +65,7 @@ TCodeForm::TCodeForm(QWidget *parent)
     connect(m_workAreaPainted, &NextPaintNotifier::painted, this, [this] {
         rememberOpenedSkin();
         watchOpenedSkinImages();
+        m_session.TempXML.prepareSaving();
     });
     m_layout = new MainWindowLayout(*this, *m_workArea, m_session.state);
     connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.bounds); });

@@ -1,8 +1,8 @@
 #include "check_command.h"
 
+#include "skintool/headless_editor.h"
 #include "skintool/report_format.h"
 #include "skintool/skin_checker.h"
-#include "skintool/skin_input.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -57,12 +57,12 @@ int CheckCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         io.err << "fennick-skin check: " << error << '\n';
         return ExitUsage;
     }
-    SkinInput skin;
-    if (!skin.open(parser.positionalArguments().first(), &error)) {
+    HeadlessEditor editor;
+    if (!editor.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin check: " << error << '\n';
         return ExitUsage;
     }
-    const QList<SkinProblem> problems = SkinChecker(skin.document(), skin.file(), skin.folder()).problems();
+    const QList<SkinProblem> problems = SkinChecker(editor).problems();
     for (const SkinProblem &problem : problems) {
         if (format == ReportFormat::Kind::Json)
             io.out << QJsonDocument(toJson(problem)).toJson(QJsonDocument::Compact) << '\n';
@@ -71,9 +71,10 @@ int CheckCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     }
     if (format == ReportFormat::Kind::Text) {
         if (problems.isEmpty())
-            io.out << skin.file() << ": no problems found\n";
+            io.out << editor.skin().file() << ": no problems found\n";
         else
-            io.out << skin.file() << ": " << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+            io.out << editor.skin().file() << ": " << problems.size()
+                   << (problems.size() == 1 ? " problem\n" : " problems\n");
     }
     return problems.isEmpty() ? ExitOk : ExitFailed;
 }

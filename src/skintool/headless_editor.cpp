@@ -51,15 +51,10 @@ void append(QList<ScreenObject> &list, QWidget *object, const TWorkArea &workAre
 
 } // namespace
 
-HeadlessEditor::HeadlessEditor(const SkinDocument &document, const QString &skinFile, const QString &skinFolder,
-                               const ObjectFilters &filters)
+HeadlessEditor::HeadlessEditor(const ObjectFilters &filters)
     : m_link(filters)
     , m_workArea(std::make_unique<TWorkArea>())
 {
-    m_session.TempXML.copyFrom(document);
-    m_session.OrgXML.remember(m_session.TempXML);
-    m_session.state.currentSkinFile = skinFile;
-    m_session.state.currentSkinFolder = skinFolder;
     m_session.setToolWindowLink(&m_link);
     // Never put on a screen, but laid out and painted as if it were.
     m_workArea->setAttribute(Qt::WA_DontShowOnScreen);
@@ -71,6 +66,15 @@ HeadlessEditor::~HeadlessEditor()
     // The objects go first: closing a work area that still holds them would
     // send every one of its widgets a hide first.
     m_workArea->clearObjects();
+}
+
+bool HeadlessEditor::open(const QString &argument, QString *error)
+{
+    if (!m_skin.open(argument, error))
+        return false;
+    m_session.state.currentSkinFile = m_skin.file();
+    m_session.state.currentSkinFolder = m_skin.folder();
+    return true;
 }
 
 void HeadlessEditor::show(const CatalogueEntry &entry)

@@ -3,6 +3,7 @@
 #include "document/screen_catalogue.h"
 #include "editor/editor_session.h"
 #include "editor/tool_window_link.h"
+#include "skintool/skin_input.h"
 
 #include <QImage>
 #include <QList>
@@ -23,15 +24,20 @@ struct ScreenObject
     QRect onScreen;  // in the pixels of the screen image
 };
 
-// The editor without its windows: a session over a copy of a skin and a work
-// area that no window holds. Entries are shown as a thumbnail click shows
-// them, through the editor's screen loader, with the object filters given.
+// The editor without its windows: a session over a skin and a work area that
+// no window holds. Entries are shown as a thumbnail click shows them, through
+// the editor's screen loader, with the object filters given.
 class HeadlessEditor
 {
 public:
-    HeadlessEditor(const SkinDocument &document, const QString &skinFile, const QString &skinFolder,
-                   const ObjectFilters &filters = {});
+    explicit HeadlessEditor(const ObjectFilters &filters = {});
     ~HeadlessEditor();
+
+    // Reads the skin a command names (see SkinInput) into the working copy,
+    // the one document the editor and the command share. On failure `error`
+    // names the file and the problem.
+    bool open(const QString &argument, QString *error);
+    const SkinInput &skin() const { return m_skin; }
 
     EditorSession &session() { return m_session; }
     ScreenCatalogue &catalogue() { return m_session.catalogue; }
@@ -66,6 +72,7 @@ private:
 
     FilterLink m_link;
     EditorSession m_session;
+    SkinInput m_skin{m_session.TempXML};
     std::unique_ptr<TWorkArea> m_workArea;
     QString m_backgroundFailure;
 };

@@ -3,7 +3,6 @@
 #include "document/skin_error.h"
 #include "skintool/headless_editor.h"
 #include "skintool/screen_options.h"
-#include "skintool/skin_input.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -38,13 +37,12 @@ int ListCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         io.err << "fennick-skin list: the entry to list is missing: give --screen KEY\n";
         return ExitUsage;
     }
-    SkinInput skin;
+    HeadlessEditor editor;
     QString error;
-    if (!skin.open(parser.positionalArguments().first(), &error)) {
+    if (!editor.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin list: " << error << '\n';
         return ExitUsage;
     }
-    HeadlessEditor editor(skin.document(), skin.file(), skin.folder());
     const CatalogueEntry *entry = nullptr;
     if (!ScreenOptions::apply(parser, editor, &error)
         || !(entry = ScreenOptions::chosenEntry(parser, editor, &error))) {
@@ -54,7 +52,7 @@ int ListCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     try {
         editor.show(*entry);
     } catch (const SkinError &failure) {
-        io.err << "fennick-skin list: " << skin.file() << ": " << entry->key << " stops loading: "
+        io.err << "fennick-skin list: " << editor.skin().file() << ": " << entry->key << " stops loading: "
                << failure.message() << '\n';
         return ExitFailed;
     }

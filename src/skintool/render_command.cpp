@@ -4,7 +4,6 @@
 #include "document/skin_error.h"
 #include "skintool/headless_editor.h"
 #include "skintool/screen_options.h"
-#include "skintool/skin_input.h"
 #include "skintool/staged_images.h"
 
 #include <QCommandLineParser>
@@ -96,13 +95,12 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         io.err << "fennick-skin render: --keep-going goes with --all\n";
         return ExitUsage;
     }
-    SkinInput skin;
+    HeadlessEditor editor(ScreenOptions::filters(parser));
     QString error;
-    if (!skin.open(parser.positionalArguments().first(), &error)) {
+    if (!editor.open(parser.positionalArguments().first(), &error)) {
         io.err << "fennick-skin render: " << error << '\n';
         return ExitUsage;
     }
-    HeadlessEditor editor(skin.document(), skin.file(), skin.folder(), ScreenOptions::filters(parser));
     QVector<CatalogueEntry> entries;
     if (!ScreenOptions::apply(parser, editor, &error)) {
         io.err << "fennick-skin render: " << error << '\n';
@@ -129,17 +127,18 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
         try {
             editor.show(entry);
         } catch (const SkinError &failure) {
-            failures.append(QStringLiteral("%1: %2 stops loading: %3").arg(skin.file(), entry.key, failure.message()));
+            failures.append(
+                QStringLiteral("%1: %2 stops loading: %3").arg(editor.skin().file(), entry.key, failure.message()));
             continue;
         }
         const QImage image = editor.render();
         if (image.isNull()) {
             const QString relative = ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile;
-            const QString notAFile = AssetResolver::resolve(skin.folder(), relative).notAFile;
+            const QString notAFile = AssetResolver::resolve(editor.skin().folder(), relative).notAFile;
             const QString why = !editor.backgroundFailure().isEmpty() ? editor.backgroundFailure()
                                 : notAFile.isEmpty()                  ? relative + QStringLiteral(" not found")
                                                                       : relative + QStringLiteral(": ") + notAFile;
-            failures.append(QStringLiteral("%1: %2 has no background image: %3").arg(skin.file(), entry.key, why));
+            failures.append(QStringLiteral("%1: %2 has no background image: %3").arg(editor.skin().file(), entry.key, why));
             continue;
         }
         if (toStandardOutput) {
@@ -164,7 +163,7 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     if (failures.isEmpty()) {
         if (!toStandardOutput)
             io.out << "Rendered " << entries.size() << (entries.size() == 1 ? " image" : " images") << " of "
-                   << skin.file() << " to " << (all ? folder : output) << '\n';
+                   << editor.skin().file() << " to " << (all ? folder : output) << '\n';
         return ExitOk;
     }
     if (written)

@@ -105,11 +105,12 @@ QString describe(const CatalogueEntry &entry)
 
 } // namespace
 
-SkinChecker::SkinChecker(const SkinDocument &document, const QString &skinFile, const QString &skinFolder)
-    : m_file(skinFile)
-    , m_folder(skinFolder)
+SkinChecker::SkinChecker(HeadlessEditor &editor)
+    : m_editor(editor)
+    , m_document(editor.session().TempXML)
+    , m_file(editor.skin().file())
+    , m_folder(editor.skin().folder())
 {
-    m_document.copyFrom(document);
 }
 
 QVector<CatalogueEntry> SkinChecker::entries() const
@@ -269,10 +270,9 @@ QList<SkinProblem> SkinChecker::positionProblems(const QList<SkinProblem> &value
 {
     QList<SkinProblem> problems;
     QSet<QString> reported;
-    HeadlessEditor editor(m_document, m_file, m_folder);
     for (const CatalogueEntry &entry : entries()) {
         try {
-            editor.show(entry);
+            m_editor.show(entry);
         } catch (const SkinError &error) {
             // The message names the object ("PATH: text"); a malformed value
             // already reported for an element inside it is not repeated.
@@ -287,10 +287,10 @@ QList<SkinProblem> SkinChecker::positionProblems(const QList<SkinProblem> &value
                                             QStringLiteral("%1 stops loading: %2").arg(describe(entry), message)));
             continue;
         }
-        const QSize image = editor.session().shown.picture.size();
+        const QSize image = m_editor.session().shown.picture.size();
         if (image.isEmpty())
             continue; // reported with the images
-        for (const ScreenObject &object : editor.objects()) {
+        for (const ScreenObject &object : m_editor.objects()) {
             const QRect &box = object.onScreen;
             if (box.x() >= 0 && box.y() >= 0 && box.x() + box.width() <= image.width()
                 && box.y() + box.height() <= image.height())

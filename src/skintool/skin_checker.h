@@ -9,15 +9,17 @@
 #include <QSize>
 #include <QString>
 
+class HeadlessEditor;
+
 // Finds what would trouble the editor or Torvane in a skin, without changing
 // it: catalogue images that are missing or spelled differently on disk,
 // section sizes out of step with their images, malformed values, and objects
-// placed outside their screen. Lookups that create elements run on a private
-// copy of the document.
+// placed outside their screen. It works on the skin the editor has open,
+// which it never saves: the empty elements lookups create go nowhere.
 class SkinChecker
 {
 public:
-    SkinChecker(const SkinDocument &document, const QString &skinFile, const QString &skinFolder);
+    explicit SkinChecker(HeadlessEditor &editor);
 
     // Every problem, in the order of the passes below.
     QList<SkinProblem> problems();
@@ -51,7 +53,8 @@ private:
     const ImageFacts &facts(const QString &file) const;
     mutable QHash<QString, ImageFacts> m_images;
 
-    SkinDocument m_document;
+    HeadlessEditor &m_editor;
+    SkinDocument &m_document;
     QString m_file;
     QString m_folder;
     ScreenCatalogue m_catalogue;

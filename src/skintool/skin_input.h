@@ -11,6 +11,20 @@
 class SkinInput
 {
 public:
+    SkinInput()
+        : m_document(m_own)
+    {
+    }
+    // Parses into `document`, which outlives this, rather than a document of
+    // its own: a command that shows the skin reads it straight into the
+    // editor's working copy, so a large skin is held once.
+    explicit SkinInput(SkinDocument &document)
+        : m_document(document)
+    {
+    }
+    SkinInput(const SkinInput &) = delete;
+    SkinInput &operator=(const SkinInput &) = delete;
+
     // The argument that names standard input, and the file name messages
     // give it.
     static QString standardInput() { return QStringLiteral("-"); }
@@ -44,6 +58,7 @@ public:
 private:
     QString m_file;
     QString m_folder;
-    SkinDocument m_document;
+    SkinDocument m_own;
+    SkinDocument &m_document;
     ScreenCatalogue m_catalogue;
 };

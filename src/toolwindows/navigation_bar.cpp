@@ -16,11 +16,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <tuple>
 
 TNavigationBar1::TNavigationBar1(TCodeForm &codeForm, TObjectToolBar1 &objectToolBar)
@@ -142,11 +144,17 @@ void TNavigationBar1::buildThumbnailsBehindFirstScreen()
     m_workAreaPainted->arm();
 }
 
-void TNavigationBar1::waitForThumbnails()
+bool TNavigationBar1::waitForThumbnails()
 {
-    if (m_thumbnailsWaiting)
-        buildThumbnails();
+    // Never built here: a wait sees the entries arrive the way the user does.
+    if (m_thumbnailsWaiting) {
+        QEventLoop loop;
+        connect(m_workAreaPainted, &NextPaintNotifier::painted, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     m_decoder.waitForIdle();
+    return !m_thumbnailsWaiting;
 }
 
 void TNavigationBar1::refreshThumbnailPictures()

@@ -54,9 +54,11 @@ public:
     // their pictures.
     void buildThumbnailsBehindFirstScreen();
     bool thumbnailsWaiting() const { return m_thumbnailsWaiting; }
-    // Builds the entries that wait for the first screen now, then blocks
-    // until every picture asked for has been delivered (tests, benchmarks).
-    void waitForThumbnails();
+    // Runs the event loop until the entries that wait for the first screen
+    // have been built, then blocks until every picture asked for has been
+    // delivered (tests, benchmarks). False when the entries did not come
+    // within half a minute.
+    bool waitForThumbnails();
     // Shows the pictures of both pages as they are on disk now.
     void refreshThumbnailPictures();
     // The browser entry of "Screen_n" or "Dialog_n"; nullptr when there is none.

@@ -97,10 +97,11 @@ TEST(SkinDocument, EmptinessAndCopies)
     EXPECT_TRUE(a.isEmpty());
 }
 
-// A load lists where each node stands on a thread of its own; whatever comes
-// at once after it (an edit, a copy, another load, a load that fails) must
-// find a complete list or none at all. The skin is large enough for the list
-// to be still under way.
+// A load lists where each node stands on a thread of its own, and preparing
+// the first save builds the table that finds them on another; whatever comes
+// at once after them (an edit, a copy, another load, a load that fails) must
+// find a complete list and table or none at all. The skin is large enough
+// for both to be still under way.
 TEST(SkinDocument, WhatFollowsALoadAtOnceWritesTheSameBytes)
 {
     QByteArray text = "<?xml version=\"1.0\"?>\r\n<SKIN>\r\n\t<LIST>\r\n";
@@ -145,6 +146,21 @@ TEST(SkinDocument, WhatFollowsALoadAtOnceWritesTheSameBytes)
              return document.toBytes();
          },
          edited},
+        {"the first save prepared, then an edit",
+         [&](SkinDocument &document) {
+             document.prepareSaving();
+             editLast(document);
+             return document.toBytes();
+         },
+         edited},
+        {"the first save prepared, then another load",
+         [&](SkinDocument &document) {
+             document.prepareSaving();
+             EXPECT_TRUE(document.loadFromText(text, nullptr));
+             editLast(document);
+             return document.toBytes();
+         },
+         edited},
         {"an edit undone",
          [&](SkinDocument &document) {
              document.setRecording(true);
@@ -159,8 +175,11 @@ TEST(SkinDocument, WhatFollowsALoadAtOnceWritesTheSameBytes)
         ASSERT_TRUE(document.loadFromText(text, nullptr));
         EXPECT_EQ(test.after(document), test.expected) << test.what;
     }
-    // Nothing follows: the list is dropped with the document.
+    // Nothing follows: the list and the table are dropped with the document.
     SkinDocument().loadFromText(text, nullptr);
+    SkinDocument prepared;
+    ASSERT_TRUE(prepared.loadFromText(text, nullptr));
+    prepared.prepareSaving();
 }
 
 // The unsaved mark: whether the working copy still writes the file last
