@@ -23,6 +23,18 @@ namespace {
 // The documented limit of what a skin, a template or standard input may hold.
 constexpr qint64 kInputLimit = qint64(64) << 20;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 struct Redirected
 {
     int code = -1;
@@ -218,8 +230,10 @@ TEST(Output, InputIsBoundedAndTheLimitIsNamed)
     }
     const QByteArray before = skin.fileBytes();
     // Limits the address space, so that a tool that read without a bound
-    // fails in seconds rather than taking the machine's memory.
-    const QString limited = QStringLiteral("ulimit -v 4000000; exec \"$@\"");
+    // fails in seconds rather than taking the machine's memory; not under
+    // AddressSanitizer, which reserves far more address space than that.
+    const QString limited = kUnderAddressSanitizer ? QStringLiteral("exec \"$@\"")
+                                                   : QStringLiteral("ulimit -v 4000000; exec \"$@\"");
     const struct
     {
         QStringList arguments;

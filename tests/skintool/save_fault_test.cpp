@@ -18,6 +18,7 @@
 #include "qt_printers.h"
 #include "scripted_prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
