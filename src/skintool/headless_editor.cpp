@@ -77,6 +77,13 @@ bool HeadlessEditor::open(const QString &argument, QString *error)
     return true;
 }
 
+void HeadlessEditor::openCopy(const SkinDocument &document, const QString &skinFile, const QString &skinFolder)
+{
+    m_session.TempXML.copyFrom(document);
+    m_session.state.currentSkinFile = skinFile;
+    m_session.state.currentSkinFolder = skinFolder;
+}
+
 void HeadlessEditor::show(const CatalogueEntry &entry)
 {
     const QString file = m_session.imageFileOf(entry);

@@ -37,6 +37,9 @@ public:
     // the one document the editor and the command share. On failure `error`
     // names the file and the problem.
     bool open(const QString &argument, QString *error);
+    // Takes a copy of a document read elsewhere (a git revision, a second
+    // skin), its images read from `skinFolder`: for comparing two versions.
+    void openCopy(const SkinDocument &document, const QString &skinFile, const QString &skinFolder);
     const SkinInput &skin() const { return m_skin; }
 
     EditorSession &session() { return m_session; }

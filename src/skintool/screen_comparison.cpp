@@ -33,8 +33,10 @@ ScreenComparison::ScreenComparison(const Version &older, const Version &newer)
 int ScreenComparison::forEachDifference(
     const std::function<void(const QString &key, const QImage &picture)> &differs) const
 {
-    HeadlessEditor older(m_older.document, m_older.file, m_older.folder);
-    HeadlessEditor newer(m_newer.document, m_newer.file, m_newer.folder);
+    HeadlessEditor older;
+    older.openCopy(m_older.document, m_older.file, m_older.folder);
+    HeadlessEditor newer;
+    newer.openCopy(m_newer.document, m_newer.file, m_newer.folder);
     int count = 0;
     for (const CatalogueEntry &entry : older.catalogue().screens() + older.catalogue().dialogs()) {
         const QImage before = render(older, entry);

@@ -405,6 +405,23 @@ TEST_F(CodeFormTest, NothingIsSelectedAfterAnythingButAPress)
     EXPECT_EQ(form.TempXML().toBytes(), imported);
 }
 
+// A button whose elements are empty or only partly there opens, shows and
+// takes a click without a byte of the skin changing.
+TEST(CodeFormEmptyElements, OpeningAndClickingChangeNothing)
+{
+    ScriptedPrompts prompts;
+    FixtureSkin skin(HomeAndRadioSkin().replace("<BUTTON1><X>100</X><Y>100</Y>",
+                                                "<BUTTON1><FONTNAME>Tahoma</FONTNAME><TEXT/><X/><Y>100</Y>"));
+    TCodeForm form;
+    ASSERT_TRUE(form.openSkin(skin.skinFile()));
+    auto *button = form.workArea()->findChild<TCSButton *>("Button_1");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.TempXML().toBytes(), skin.skinText());
+    EXPECT_FALSE(form.isWindowModified());
+}
+
 // The hidden menu strip builds its buttons when first shown; reading them,
 // even one that mentions a property it does not hold, changes nothing.
 TEST(CodeFormMenuStrip, AHiddenStripReadsItsButtonsWhenShown)
