@@ -5,6 +5,7 @@
 
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
+#include "skintool/headless_editor.h"
 #include "skintool/skin_checker.h"
 
 #include <QApplication>
@@ -54,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FuzzFailure("a skin was refused without a message");
         return 0;
     }
-    SkinChecker checker(document, folder.filePath(QStringLiteral("skin.xml")), folder.path() + QLatin1Char('/'));
+    HeadlessEditor editor;
+    editor.openCopy(document, folder.filePath(QStringLiteral("skin.xml")), folder.path() + QLatin1Char('/'));
+    SkinChecker checker(editor);
     checker.positionProblems(checker.valueProblems());
     return 0;
 }

@@ -108,8 +108,8 @@ QString describe(const CatalogueEntry &entry)
 SkinChecker::SkinChecker(HeadlessEditor &editor)
     : m_editor(editor)
     , m_document(editor.session().TempXML)
-    , m_file(editor.skin().file())
-    , m_folder(editor.skin().folder())
+    , m_file(editor.session().state.currentSkinFile)
+    , m_folder(editor.session().state.currentSkinFolder)
 {
 }
 
