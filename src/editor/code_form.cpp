@@ -546,6 +546,7 @@ void TCodeForm::ReloadScreen(SizeCheck check)
     } catch (const SkinError &e) {
         reportError(e.message());
     }
+    emit screenShown();
 }
 
 void TCodeForm::loadShownScreen(const QStringList &catalogueList)

@@ -111,6 +111,8 @@ signals:
     void navigationBarVisibleClicked(bool visible);
     // A skin was opened and the home screen is on show (layout may follow).
     void skinOpened();
+    // The screen on show was built afresh from the working copy.
+    void screenShown();
     // The window is about to close for good: the user did not cancel.
     void closing();
 

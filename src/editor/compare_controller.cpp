@@ -7,6 +7,8 @@
 #include "editor/code_form.h"
 #include "editor/differences_window.h"
 #include "editor/edit_history.h"
+#include "editor/offscreen_editor.h"
+#include "editor/other_version_view.h"
 #include "editor/user_prompts.h"
 #include "objects/work_area.h"
 
@@ -19,7 +21,14 @@ CompareController::CompareController(TCodeForm &form)
     : QObject(&form)
     , m_form(form)
     , m_window(new DifferencesWindow(&form))
+    , m_view(new OtherVersionView(*form.workArea()))
 {
+    connect(m_window, &DifferencesWindow::viewChosen, this, [this](int index) {
+        m_view->setMode(OtherVersionView::Mode(index));
+        showOtherVersion();
+    });
+    connect(m_window, &DifferencesWindow::opacityChosen, m_view, &OtherVersionView::setOpacity);
+    connect(&form, &TCodeForm::screenShown, this, &CompareController::showOtherVersion);
     connect(m_window, &DifferencesWindow::rowChosen, this, &CompareController::showRow);
     connect(m_window, &DifferencesWindow::revertRequested, this, &CompareController::revert);
     // Every step, undone or redone, can change what differs.
@@ -111,6 +120,11 @@ void CompareController::askForOtherSkin()
 void CompareController::start(const QString &name, const QString &imageFolder)
 {
     m_otherName = name;
+    QString folder = imageFolder.isEmpty() ? m_form.state().currentSkinFolder : imageFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    m_renderer = std::make_unique<OffscreenEditor>();
+    m_renderer->openCopy(m_other, name, folder);
     m_imageRows = imageFolder.isEmpty() ? QList<SkinChange>()
                                         : CompareSkinImages(imageFolder, m_form.state().currentSkinFolder);
     m_window->setWindowTitle(QStringLiteral("Differences - %1").arg(name));
@@ -128,10 +142,33 @@ void CompareController::refresh()
     const ChangeReverter reverter(m_form.TempXML(), m_other);
     m_window->setRows(m_otherName, m_rows, m_form.catalogue(),
                       [reverter](const SkinChange &row) { return reverter.widerElement(row); });
+    m_view->refresh();
+}
+
+void CompareController::showOtherVersion()
+{
+    if (!m_renderer || m_view->mode() == OtherVersionView::Mode::Off)
+        return;
+    const CatalogueEntry *entry = m_form.catalogue().entry(m_form.shownScreenKey());
+    QImage picture;
+    QList<QRect> boxes;
+    if (entry) {
+        try {
+            m_renderer->show(*entry);
+            picture = m_renderer->render();
+            for (const ScreenObject &object : m_renderer->objects())
+                boxes.append(object.onScreen);
+        } catch (const SkinError &error) {
+            reportError(error.message());
+        }
+    }
+    m_view->setOther(picture, boxes);
 }
 
 void CompareController::stop()
 {
+    m_view->setMode(OtherVersionView::Mode::Off);
+    m_renderer.reset();
     m_otherName.clear();
     m_other.clear();
     m_rows.clear();

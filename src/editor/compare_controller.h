@@ -4,10 +4,13 @@
 #include "document/skin_document.h"
 
 #include <QObject>
+#include <memory>
 
 class QAction;
 class QMenu;
 class DifferencesWindow;
+class OffscreenEditor;
+class OtherVersionView;
 class TCodeForm;
 
 // File > Compare With Saved, With Revision… and With Other Skin…: loads the
@@ -33,6 +36,7 @@ public:
     bool compareWithOtherSkin(const QString &skinFile);
 
     DifferencesWindow &window() const { return *m_window; }
+    OtherVersionView &view() const { return *m_view; }
     const QList<SkinChange> &rows() const { return m_rows; }
 
     // Puts the rows back as the other version has them, as one undo step
@@ -48,11 +52,17 @@ private:
     // images in `imageFolder` (empty: the working copy's own).
     void start(const QString &name, const QString &imageFolder);
     void refresh();
+    // Renders the other version of the screen on show, from its own
+    // document, for the view.
+    void showOtherVersion();
     void stop();
     void reportError(const QString &text);
 
     TCodeForm &m_form;
     DifferencesWindow *m_window = nullptr;
+    OtherVersionView *m_view = nullptr;
+    // Builds and paints the other version's screens off any window.
+    std::unique_ptr<OffscreenEditor> m_renderer;
     QAction *m_withRevision = nullptr;
     SkinDocument m_other;
     QString m_otherName;

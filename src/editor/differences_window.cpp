@@ -3,10 +3,12 @@
 #include "document/screen_catalogue.h"
 #include "editor/catalogue_entry_of_path.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -64,8 +66,27 @@ DifferencesWindow::DifferencesWindow(QWidget *parent)
     m_revert = new QPushButton(QStringLiteral("Revert"), this);
     m_revert->setObjectName(QStringLiteral("RevertButton"));
     m_revert->setEnabled(false);
+    buttons->addWidget(new QLabel(QStringLiteral("&Other version:"), this));
+    m_view = new QComboBox(this);
+    m_view->setObjectName(QStringLiteral("OtherVersionChoice"));
+    m_view->addItems({QStringLiteral("Not shown"), QStringLiteral("Side by side"), QStringLiteral("Onion skin"),
+                      QStringLiteral("Difference"), QStringLiteral("Outlines")});
+    static_cast<QLabel *>(buttons->itemAt(0)->widget())->setBuddy(m_view);
+    buttons->addWidget(m_view);
+    m_opacity = new QSlider(Qt::Horizontal, this);
+    m_opacity->setObjectName(QStringLiteral("OnionOpacity"));
+    m_opacity->setRange(0, 100);
+    m_opacity->setValue(50);
+    m_opacity->setToolTip(QStringLiteral("How much of the other version shows through"));
+    m_opacity->setEnabled(false);
+    buttons->addWidget(m_opacity);
     buttons->addStretch();
     buttons->addWidget(m_revert);
+    connect(m_view, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_opacity->setEnabled(index == 2);
+        emit viewChosen(index);
+    });
+    connect(m_opacity, &QSlider::valueChanged, this, [this](int value) { emit opacityChosen(value / 100.0); });
     layout->addLayout(buttons);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { currentChanged(item); });
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {

@@ -5,11 +5,14 @@
 #include "editor/compare_controller.h"
 #include "editor/differences_window.h"
 #include "editor/edit_history.h"
+#include "editor/other_version_view.h"
 #include "fixture_skin.h"
 #include "qt_printers.h"
 #include "scripted_prompts.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QSlider>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -153,4 +156,50 @@ TEST(CompareRevert, ARevertTheSkinCannotHoldIsReportedAndLeavesNoStep)
         << prompts.messages[0].toStdString();
     EXPECT_EQ(form.history().stack().count(), steps);
     EXPECT_EQ(form.TempXML().toBytes(), working);
+}
+
+TEST_F(CompareTest, TheOtherVersionIsSeenBesideOverAsADifferenceOrAsOutlinesWithoutAnyWrite)
+{
+    ASSERT_TRUE(compare);
+    form.show();
+    edit("SCREENS_MAIN_BUTTONS_BUTTON2_X", "340");
+    form.ReloadScreen();
+    const QByteArray working = form.TempXML().toBytes();
+    const int steps = form.history().stack().count();
+    ASSERT_TRUE(compare->compareWithSaved());
+    DifferencesWindow &window = compare->window();
+    OtherVersionView &view = compare->view();
+    const QRect savedButton(300, 100, 120, 50);
+
+    window.viewChoice()->setCurrentIndex(int(OtherVersionView::Mode::SideBySide));
+    ASSERT_TRUE(view.sideWindow()->isVisible());
+    const QImage other = view.picture();
+    EXPECT_EQ(other.size(), QSize(800, 480));
+
+    window.viewChoice()->setCurrentIndex(int(OtherVersionView::Mode::Outlines));
+    EXPECT_FALSE(view.sideWindow()->isVisible());
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_TRUE(view.otherObjects().contains(savedButton));
+
+    window.viewChoice()->setCurrentIndex(int(OtherVersionView::Mode::Difference));
+    const QImage difference = view.picture();
+    ASSERT_EQ(difference.size(), QSize(800, 480));
+    EXPECT_EQ(QColor(difference.pixel(10, 300)), QColor(Qt::black)) << "where both versions agree";
+    EXPECT_NE(QColor(difference.pixel(savedButton.left() + 2, savedButton.top() + 2)), QColor(Qt::black))
+        << "where the button was";
+
+    window.viewChoice()->setCurrentIndex(int(OtherVersionView::Mode::OnionSkin));
+    EXPECT_TRUE(window.opacitySlider()->isEnabled());
+    window.opacitySlider()->setValue(100);
+    const QPoint inSavedButton = savedButton.topLeft() + QPoint(2, 2);
+    EXPECT_EQ(QColor(view.picture().pixel(inSavedButton)), QColor(other.pixel(inSavedButton)))
+        << "fully opaque, the onion skin shows the other version";
+
+    // Another screen shows its own other version; comparing wrote nothing.
+    form.SaveState("Screen_8");
+    EXPECT_FALSE(view.otherObjects().contains(savedButton));
+    window.viewChoice()->setCurrentIndex(int(OtherVersionView::Mode::Off));
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(form.TempXML().toBytes(), working);
+    EXPECT_EQ(form.history().stack().count(), steps);
 }
