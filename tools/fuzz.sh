@@ -21,6 +21,7 @@ cmake --preset sanitize -S "$root" >/dev/null
 cmake --build --preset sanitize --target fuzzers
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$root/fuzz/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/fennick-fuzz-$(id -u)}
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 findings=$build/fuzz-findings
