@@ -76,8 +76,8 @@ void MemoryPerElement(benchmark::State &state, const QStringList &command)
     for (auto _ : state) {
         const Peak commandSmall = peakOf(QStringLiteral(FENNICK_SKIN_BINARY), withSkin(small));
         const Peak commandLarge = peakOf(QStringLiteral(FENNICK_SKIN_BINARY), withSkin(large));
-        const Peak loadSmall = peakOf(QStringLiteral(FENNICK_LOAD_SKIN_BINARY), {small});
-        const Peak loadLarge = peakOf(QStringLiteral(FENNICK_LOAD_SKIN_BINARY), {large});
+        const Peak loadSmall = peakOf(QStringLiteral(FENNICK_READ_PARSE_BINARY), {small});
+        const Peak loadLarge = peakOf(QStringLiteral(FENNICK_READ_PARSE_BINARY), {large});
         if (elements <= 0 || commandSmall.kilobytes < 0 || commandLarge.kilobytes < 0 || loadSmall.kilobytes < 0
             || loadLarge.kilobytes < 0) {
             state.SkipWithError("a run failed");
