@@ -4,21 +4,21 @@
 
 #include <QWidget>
 
-void ChildDrag::press(QWidget *child, Qt::MouseButton button, QPoint screen)
+void ChildDrag::press(QWidget *child, Qt::MouseButton button, QPoint area)
 {
     if (button == Qt::LeftButton) {
         m_leftPressed = true;
         child->setCursor(Qt::PointingHandCursor);
-        m_anchor = screen;
+        m_anchor = area;
     } else if (button == Qt::RightButton) {
         m_rightPressed = true;
     }
 }
 
-void ChildDrag::move(QWidget *child, QPoint screen)
+void ChildDrag::move(QWidget *child, QPoint area)
 {
     if (m_leftPressed)
-        MoveStepWithEdgeMemory(child, m_anchor, screen);
+        MoveStepWithEdgeMemory(child, m_anchor, area);
 }
 
 void ChildDrag::release(QWidget *child)

@@ -11,8 +11,8 @@ class QWidget;
 class ChildDrag
 {
 public:
-    void press(QWidget *child, Qt::MouseButton button, QPoint screen);
-    void move(QWidget *child, QPoint screen);
+    void press(QWidget *child, Qt::MouseButton button, QPoint area);
+    void move(QWidget *child, QPoint area);
     void release(QWidget *child);
 
 private:

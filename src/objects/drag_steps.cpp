@@ -1,5 +1,7 @@
 #include "drag_steps.h"
 
+#include "objects/pointer_input.h"
+
 #include <QWidget>
 
 namespace {
@@ -13,11 +15,11 @@ QSize parentSize(const QWidget *object)
 
 } // namespace
 
-void MoveStepWithEdgeMemory(QWidget *object, QPoint &anchor, QPoint screen)
+void MoveStepWithEdgeMemory(QWidget *object, QPoint &anchor, QPoint area)
 {
     const QSize limits = parentSize(object);
-    const int dx = screen.x() - anchor.x();
-    const int dy = screen.y() - anchor.y();
+    const int dx = area.x() - anchor.x();
+    const int dy = area.y() - anchor.y();
 
     const int top = object->y() + dy;
     if (top <= 0) {
@@ -26,7 +28,7 @@ void MoveStepWithEdgeMemory(QWidget *object, QPoint &anchor, QPoint screen)
         object->move(object->x(), limits.height() - object->height());
     } else {
         object->move(object->x(), top);
-        anchor = screen;
+        anchor = area;
     }
 
     const int left = object->x() + dx;
@@ -36,15 +38,15 @@ void MoveStepWithEdgeMemory(QWidget *object, QPoint &anchor, QPoint screen)
         object->move(limits.width() - object->width(), object->y());
     } else {
         object->move(left, object->y());
-        anchor = screen;
+        anchor = area;
     }
 }
 
-void MoveStepFollowing(QWidget *object, QPoint &anchor, QPoint screen)
+void MoveStepFollowing(QWidget *object, QPoint &anchor, QPoint area)
 {
     const QSize limits = parentSize(object);
-    int left = object->x() + screen.x() - anchor.x();
-    int top = object->y() + screen.y() - anchor.y();
+    int left = object->x() + area.x() - anchor.x();
+    int top = object->y() + area.y() - anchor.y();
     if (top < 1)
         top = 0;
     else if (top + object->height() > limits.height())
@@ -54,12 +56,12 @@ void MoveStepFollowing(QWidget *object, QPoint &anchor, QPoint screen)
     else if (left + object->width() > limits.width())
         left = limits.width() - object->width();
     object->move(left, top);
-    anchor = screen;
+    anchor = area;
 }
 
-void ResizeStep(QWidget *object, QPoint screen, int limit)
+void ResizeStep(QWidget *object, QPoint area, int limit)
 {
-    const QPoint corner = object->mapFromGlobal(screen);
+    const QPoint corner = FromArea(object, area);
     const int width = corner.x() > limit ? corner.x() : object->width();
     const int height = corner.y() > limit ? corner.y() : object->height();
     object->resize(width, height);

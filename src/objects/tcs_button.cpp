@@ -9,7 +9,7 @@
 #include "objects/tcs_shape.h"
 
 #include <QMenu>
-#include <QMouseEvent>
+#include <QCursor>
 
 using namespace std::placeholders;
 
@@ -231,78 +231,67 @@ void TCSButton::resizeEvent(QResizeEvent *event)
     TCSPanel::resizeEvent(event);
 }
 
-void TCSButton::buttonPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
-{
-    panelPress(button, modifiers, screen);
-}
-
-void TCSButton::buttonMove(Qt::KeyboardModifiers modifiers, QPoint screen)
-{
-    panelMove(modifiers, screen);
-}
-
-void TCSButton::buttonRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+void TCSButton::buttonRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
 {
     if (MouseBLeft) {
         MouseBLeft = false;
         ScreenCursor::restore();
     }
     guarded([this] { WriteToElement(); });
-    panelRelease(button, modifiers, screen);
+    panelRelease(button, modifiers, area);
     if (button == Qt::RightButton)
-        popupMenu(screen);
+        popupMenu(QCursor::pos());
 }
 
 void TCSButton::captionPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                              QPoint position)
 {
-    const QPoint screen = sender->mapToGlobal(position);
+    const QPoint area = ToArea(sender, position);
     if (button == Qt::LeftButton) {
         MouseBLeft = true;
-        m_anchor = screen;
+        m_anchor = area;
     } else if (button == Qt::RightButton) {
         MouseBRight = true;
     }
-    buttonPress(button, modifiers, screen);
+    panelPress(button, modifiers, area);
 }
 
 void TCSButton::captionMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position)
 {
-    const QPoint screen = sender->mapToGlobal(position);
+    const QPoint area = ToArea(sender, position);
     const bool resizing = modifiers & Qt::ShiftModifier;
     setCursor(resizing ? Qt::SizeFDiagCursor : Qt::PointingHandCursor);
     if (MouseBLeft) {
         if (!resizing) {
             ScreenCursor::set(Qt::PointingHandCursor);
-            MoveStepFollowing(this, m_anchor, screen);
+            MoveStepFollowing(this, m_anchor, area);
             update();
         }
-        m_anchor = screen;
+        m_anchor = area;
     }
-    buttonMove(modifiers, screen);
+    panelMove(modifiers, area);
 }
 
 void TCSButton::captionRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                QPoint position)
 {
-    const QPoint screen = sender->mapToGlobal(position);
     MouseBRight = false;
     unsetCursor();
-    buttonRelease(button, modifiers, screen);
+    buttonRelease(button, modifiers, ToArea(sender, position));
 }
 
-void TCSButton::mousePressEvent(QMouseEvent *event)
+void TCSButton::pointerPress(const PointerEvent &event)
 {
-    buttonPress(event->button(), event->modifiers(), event->globalPosition().toPoint());
+    panelPress(event.button, event.modifiers, event.area);
 }
 
-void TCSButton::mouseMoveEvent(QMouseEvent *event)
+void TCSButton::pointerMove(const PointerEvent &event)
 {
-    buttonMove(event->modifiers(), event->globalPosition().toPoint());
+    panelMove(event.modifiers, event.area);
 }
 
-void TCSButton::mouseReleaseEvent(QMouseEvent *event)
+void TCSButton::pointerRelease(const PointerEvent &event)
 {
-    buttonRelease(event->button(), event->modifiers(), event->globalPosition().toPoint());
+    buttonRelease(event.button, event.modifiers, event.area);
 }
 

@@ -114,10 +114,11 @@ public:
     // button again from its element.
     void LoadIcon();
 
+    void pointerPress(const PointerEvent &event) override;
+    void pointerMove(const PointerEvent &event) override;
+    void pointerRelease(const PointerEvent &event) override;
+
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // "Load Icon", then the face panel's "Load Image".
     void addMenuActions(QMenu *menu) override;
@@ -125,9 +126,7 @@ protected:
 
 private:
     void layOutCaption();
-    void buttonPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
-    void buttonMove(Qt::KeyboardModifiers modifiers, QPoint screen);
-    void buttonRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+    void buttonRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
     // Caption and icon events, forwarded to the button.
     void captionPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void captionMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position);

@@ -11,7 +11,6 @@
 #include "objects/screen_cursor.h"
 
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QPainter>
 
 TCSIcon::TCSIcon(QWidget *parent)
@@ -138,44 +137,41 @@ void TCSIcon::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TCSIcon::mousePressEvent(QMouseEvent *event)
+void TCSIcon::pointerPress(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
     // What the gesture that starts here writes is what it changes.
     rememberElementValues();
     if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
-    if (event->button() == Qt::LeftButton) {
+        OnMouseDown(this, event.button, event.modifiers, FromArea(this, event.area));
+    if (event.button == Qt::LeftButton) {
         MouseBLeft = true;
         setCursor(Qt::SizeAllCursor);
-        m_anchor = screen;
-    } else if (event->button() == Qt::RightButton) {
+        m_anchor = event.area;
+    } else if (event.button == Qt::RightButton) {
         MouseBRight = true;
     }
 }
 
-void TCSIcon::mouseMoveEvent(QMouseEvent *event)
+void TCSIcon::pointerMove(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
     setCursor(Qt::PointingHandCursor);
     if (MouseBLeft) {
-        if (event->modifiers() & Qt::ShiftModifier) {
+        if (event.modifiers & Qt::ShiftModifier) {
             ScreenCursor::set(Qt::SizeFDiagCursor);
-            ResizeStep(this, screen, 5);
-            m_anchor = screen;
+            ResizeStep(this, event.area, 5);
+            m_anchor = event.area;
         } else {
             ScreenCursor::set(Qt::PointingHandCursor);
-            MoveStepFollowing(this, m_anchor, screen);
+            MoveStepFollowing(this, m_anchor, event.area);
         }
         update();
     }
     if (OnMouseMove)
-        OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
+        OnMouseMove(this, event.modifiers, FromArea(this, event.area));
 }
 
-void TCSIcon::mouseReleaseEvent(QMouseEvent *event)
+void TCSIcon::pointerRelease(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
     if (MouseBLeft) {
         MouseBLeft = false;
         if (IsImage) {
@@ -190,5 +186,5 @@ void TCSIcon::mouseReleaseEvent(QMouseEvent *event)
     unsetCursor();
     ScreenCursor::restore();
     if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+        OnMouseUp(this, event.button, event.modifiers, FromArea(this, event.area));
 }

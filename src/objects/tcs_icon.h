@@ -2,6 +2,7 @@
 
 #include "document/skin_document.h"
 #include "objects/mouse_handlers.h"
+#include "objects/pointer_input.h"
 #include "objects/written_values.h"
 
 #include <QPixmap>
@@ -13,7 +14,7 @@
 // standing alone, or a child of a button (its icon and face) or of the menu
 // strip (its background). The picture is drawn at its natural size from the
 // top-left corner, clipped to the control.
-class TCSIcon : public QWidget
+class TCSIcon : public QWidget, public PointerTarget
 {
     Q_OBJECT
     Q_PROPERTY(QString Hint MEMBER Hint)
@@ -32,6 +33,10 @@ class TCSIcon : public QWidget
 
 public:
     explicit TCSIcon(QWidget *parent = nullptr);
+
+    void pointerPress(const PointerEvent &event) override;
+    void pointerMove(const PointerEvent &event) override;
+    void pointerRelease(const PointerEvent &event) override;
     ~TCSIcon() override;
 
     QString Hint;
@@ -83,9 +88,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Property accessors: a handler cannot be compared, so the properties

@@ -5,7 +5,6 @@
 #include "objects/object_accessibility.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -142,28 +141,25 @@ void TCSLabel::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TCSLabel::mousePressEvent(QMouseEvent *event)
+void TCSLabel::pointerPress(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
     if (OnMouseEvents)
-        m_drag.press(this, event->button(), screen);
+        m_drag.press(this, event.button, event.area);
     if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+        OnMouseDown(this, event.button, event.modifiers, FromArea(this, event.area));
 }
 
-void TCSLabel::mouseMoveEvent(QMouseEvent *event)
+void TCSLabel::pointerMove(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
-    m_drag.move(this, screen);
+    m_drag.move(this, event.area);
     if (OnMouseMove)
-        OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
+        OnMouseMove(this, event.modifiers, FromArea(this, event.area));
 }
 
-void TCSLabel::mouseReleaseEvent(QMouseEvent *event)
+void TCSLabel::pointerRelease(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
     if (OnMouseEvents)
         m_drag.release(this);
     if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+        OnMouseUp(this, event.button, event.modifiers, FromArea(this, event.area));
 }

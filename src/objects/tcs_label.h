@@ -3,6 +3,7 @@
 #include "document/value_format.h"
 #include "objects/child_drag.h"
 #include "objects/mouse_handlers.h"
+#include "objects/pointer_input.h"
 
 #include <QColor>
 #include <QString>
@@ -11,7 +12,7 @@
 // An object's caption: the sample text in the object's font, placed at an
 // aligned position plus an offset, the way the front-end places the text of
 // a button or label. It sizes itself to its text.
-class TCSLabel : public QWidget
+class TCSLabel : public QWidget, public PointerTarget
 {
     Q_OBJECT
     Q_PROPERTY(int XOffset READ xOffset WRITE setXOffset)
@@ -27,6 +28,10 @@ class TCSLabel : public QWidget
 
 public:
     explicit TCSLabel(QWidget *parent = nullptr);
+
+    void pointerPress(const PointerEvent &event) override;
+    void pointerMove(const PointerEvent &event) override;
+    void pointerRelease(const PointerEvent &event) override;
 
     // The caption handles its own drags; when false it only passes its
     // mouse events on.
@@ -70,9 +75,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // `f` at `points` (see fontSize), which the label then keeps.

@@ -7,7 +7,6 @@
 #include "objects/tcs_label.h"
 #include "objects/tcs_shape.h"
 
-#include <QMouseEvent>
 
 using namespace std::placeholders;
 
@@ -140,26 +139,26 @@ void TCSLabel2::resizeEvent(QResizeEvent *event)
     TCSPanel::resizeEvent(event);
 }
 
-void TCSLabel2::mouseReleaseEvent(QMouseEvent *event)
+void TCSLabel2::pointerRelease(const PointerEvent &event)
 {
     // A drag on the label's own surface is stored like one on its frame or
     // caption; otherwise the move would be lost.
     if (MouseBLeft)
         guarded([this] { WriteToElement(); });
-    TCSPanel::mouseReleaseEvent(event);
+    TCSPanel::pointerRelease(event);
 }
 
 void TCSLabel2::partPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                           QPoint position)
 {
-    const QPoint screen = sender->mapToGlobal(position);
+    const QPoint area = ToArea(sender, position);
     // What the gesture that starts here writes is what it changes.
     rememberElementValues();
     if (button == Qt::LeftButton) {
         MouseBLeft = true;
         setCursor(Qt::SizeAllCursor);
-        m_anchor = screen;
-        raiseMouseDown(button, modifiers, screen);
+        m_anchor = area;
+        raiseMouseDown(button, modifiers, area);
     } else if (button == Qt::RightButton) {
         MouseBRight = true;
     }
@@ -167,32 +166,31 @@ void TCSLabel2::partPress(QWidget *sender, Qt::MouseButton button, Qt::KeyboardM
 
 void TCSLabel2::partMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoint position)
 {
-    const QPoint screen = sender->mapToGlobal(position);
+    const QPoint area = ToArea(sender, position);
     const bool resizing = modifiers & Qt::ShiftModifier;
     setCursor(resizing ? Qt::SizeFDiagCursor : Qt::PointingHandCursor);
     if (MouseBLeft) {
         if (resizing) {
             ScreenCursor::set(Qt::SizeFDiagCursor);
-            ResizeStep(this, screen, 20);
+            ResizeStep(this, area, 20);
         } else {
             ScreenCursor::set(Qt::PointingHandCursor);
-            MoveStepFollowing(this, m_anchor, screen);
+            MoveStepFollowing(this, m_anchor, area);
         }
         update();
-        m_anchor = screen;
+        m_anchor = area;
     }
-    raiseMouseMove(modifiers, screen);
+    raiseMouseMove(modifiers, area);
 }
 
 void TCSLabel2::partRelease(QWidget *sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                             QPoint position)
 {
-    const QPoint screen = sender->mapToGlobal(position);
     if (MouseBLeft) {
         MouseBLeft = false;
         ScreenCursor::restore();
         guarded([this] { WriteToElement(); });
-        raiseMouseUp(button, modifiers, screen);
+        raiseMouseUp(button, modifiers, ToArea(sender, position));
     }
     MouseBRight = false;
     unsetCursor();

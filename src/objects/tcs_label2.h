@@ -68,8 +68,9 @@ public:
     bool shapeVisible() const;
     void setShapeVisible(bool on);
 
+    void pointerRelease(const PointerEvent &event) override;
+
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     ElementValues elementValues() const override;
 

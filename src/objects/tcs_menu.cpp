@@ -8,7 +8,7 @@
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 
-#include <QMouseEvent>
+#include <QCursor>
 #include <utility>
 
 TCSMenu::TCSMenu(QWidget *parent)
@@ -82,16 +82,15 @@ void TCSMenu::showEvent(QShowEvent *event)
     TCSFacePanel::showEvent(event);
 }
 
-void TCSMenu::mouseReleaseEvent(QMouseEvent *event)
+void TCSMenu::pointerRelease(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
     if (MouseBLeft) {
         MouseBLeft = false;
         ScreenCursor::restore();
     }
     guarded([this] { WriteGeometry(); });
-    panelRelease(event->button(), event->modifiers(), screen);
-    if (event->button() == Qt::RightButton)
-        popupMenu(screen);
+    panelRelease(event.button, event.modifiers, event.area);
+    if (event.button == Qt::RightButton)
+        popupMenu(QCursor::pos());
 }
 

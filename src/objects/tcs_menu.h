@@ -40,6 +40,8 @@ public:
     // The buttons, in document order; left buttons are built first.
     QList<TCSButton *> buttons();
 
+    void pointerRelease(const PointerEvent &event) override;
+
 signals:
     // Left buttons were built. Reading them may have added a property an
     // element mentioned without holding it.
@@ -47,7 +49,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void buildLeftButtons();

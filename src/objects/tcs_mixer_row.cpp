@@ -6,7 +6,6 @@
 #include "objects/element_errors.h"
 #include "objects/screen_cursor.h"
 
-#include <QMouseEvent>
 #include <algorithm>
 
 TCSMixerRow::TCSMixerRow(QWidget *parent)
@@ -122,20 +121,19 @@ void TCSMixerRow::RebuildCopies()
     resize(m_slider->width() + m_mixerSpacing * (m_sliderCount - 1), height());
 }
 
-void TCSMixerRow::mouseMoveEvent(QMouseEvent *event)
+void TCSMixerRow::pointerMove(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const Qt::KeyboardModifiers modifiers = event.modifiers;
     const int sliderWidth = m_slider->width();
     m_minWidth = m_sliderCount * sliderWidth;
     if (!(modifiers & Qt::ShiftModifier)) {
-        panelMove(modifiers, screen);
+        panelMove(modifiers, event.area);
         return;
     }
     setCursor(Qt::SizeFDiagCursor);
     if (MouseBLeft) {
         ScreenCursor::set(Qt::SizeFDiagCursor);
-        const QPoint corner = mapFromGlobal(screen);
+        const QPoint corner = FromArea(this, event.area);
         // One slider has no spacing to stretch.
         if (corner.x() > m_minWidth && m_sliderCount > 1) {
             ApplyMixerSpacing((corner.x() - sliderWidth) / (m_sliderCount - 1));
@@ -146,11 +144,11 @@ void TCSMixerRow::mouseMoveEvent(QMouseEvent *event)
             m_slider->resize(m_slider->width(), corner.y());
         }
     }
-    raiseMouseMove(modifiers, screen);
+    raiseMouseMove(modifiers, event.area);
 }
 
-void TCSMixerRow::mouseReleaseEvent(QMouseEvent *event)
+void TCSMixerRow::pointerRelease(const PointerEvent &event)
 {
-    TCSPanel::mouseReleaseEvent(event);
+    TCSPanel::pointerRelease(event);
     guarded([this] { WriteRow(); });
 }

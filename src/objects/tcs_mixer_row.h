@@ -43,6 +43,9 @@ public:
     TCSPanel *prototype() const { return m_slider; }
     QList<TCSPanel *> copies() const { return m_copies; }
 
+    void pointerMove(const PointerEvent &event) override;
+    void pointerRelease(const PointerEvent &event) override;
+
 protected:
     explicit TCSMixerRow(QWidget *parent);
     // Called once by the concrete row's constructor.
@@ -50,8 +53,6 @@ protected:
     virtual TCSPanel *createSlider() = 0;
     virtual void readSlider(TCSPanel *slider) = 0;
 
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     ElementValues elementValues() const override;
 
 private:

@@ -7,7 +7,6 @@
 #include "objects/screen_cursor.h"
 #include "objects/tab_order_list.h"
 
-#include <QMouseEvent>
 
 TCSPanel::TCSPanel(QWidget *parent)
     : QWidget((EnsureObjectAccessibility(), parent))
@@ -117,75 +116,75 @@ bool TCSPanel::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TCSPanel::raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+void TCSPanel::raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
 {
     if (const MouseButtonHandler handler = OnMouseDown)
-        handler(this, button, modifiers, mapFromGlobal(screen));
+        handler(this, button, modifiers, FromArea(this, area));
 }
 
-void TCSPanel::raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint screen)
+void TCSPanel::raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint area)
 {
     if (const MouseMoveHandler handler = OnMouseMove)
-        handler(this, modifiers, mapFromGlobal(screen));
+        handler(this, modifiers, FromArea(this, area));
 }
 
-void TCSPanel::raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+void TCSPanel::raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
 {
     if (const MouseButtonHandler handler = OnMouseUp)
-        handler(this, button, modifiers, mapFromGlobal(screen));
+        handler(this, button, modifiers, FromArea(this, area));
 }
 
-void TCSPanel::panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+void TCSPanel::panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
 {
     // What the gesture that starts here writes is what it changes.
     rememberElementValues();
     if (button == Qt::LeftButton) {
         MouseBLeft = true;
         setCursor(Qt::PointingHandCursor);
-        m_anchor = screen;
+        m_anchor = area;
     } else if (button == Qt::RightButton) {
         MouseBRight = true;
     }
-    raiseMouseDown(button, modifiers, screen);
+    raiseMouseDown(button, modifiers, area);
 }
 
-void TCSPanel::panelMove(Qt::KeyboardModifiers modifiers, QPoint screen)
+void TCSPanel::panelMove(Qt::KeyboardModifiers modifiers, QPoint area)
 {
     // The handler sees the object where the previous step left it.
-    raiseMouseMove(modifiers, screen);
+    raiseMouseMove(modifiers, area);
     const bool resizing = modifiers & Qt::ShiftModifier;
     setCursor(resizing ? Qt::SizeFDiagCursor : Qt::PointingHandCursor);
     if (!MouseBLeft)
         return;
     if (resizing) {
         ScreenCursor::set(Qt::SizeFDiagCursor);
-        ResizeStep(this, screen, 20);
+        ResizeStep(this, area, 20);
         return;
     }
     ScreenCursor::set(Qt::PointingHandCursor);
-    MoveStepWithEdgeMemory(this, m_anchor, screen);
+    MoveStepWithEdgeMemory(this, m_anchor, area);
 }
 
-void TCSPanel::panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen)
+void TCSPanel::panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
 {
     MouseBLeft = false;
     MouseBRight = false;
     unsetCursor();
     ScreenCursor::restore();
-    raiseMouseUp(button, modifiers, screen);
+    raiseMouseUp(button, modifiers, area);
 }
 
-void TCSPanel::mousePressEvent(QMouseEvent *event)
+void TCSPanel::pointerPress(const PointerEvent &event)
 {
-    panelPress(event->button(), event->modifiers(), event->globalPosition().toPoint());
+    panelPress(event.button, event.modifiers, event.area);
 }
 
-void TCSPanel::mouseMoveEvent(QMouseEvent *event)
+void TCSPanel::pointerMove(const PointerEvent &event)
 {
-    panelMove(event->modifiers(), event->globalPosition().toPoint());
+    panelMove(event.modifiers, event.area);
 }
 
-void TCSPanel::mouseReleaseEvent(QMouseEvent *event)
+void TCSPanel::pointerRelease(const PointerEvent &event)
 {
-    panelRelease(event->button(), event->modifiers(), event->globalPosition().toPoint());
+    panelRelease(event.button, event.modifiers, event.area);
 }

@@ -3,6 +3,7 @@
 #include "document/skin_document.h"
 #include "objects/mouse_handlers.h"
 #include "objects/object_dialogs.h"
+#include "objects/pointer_input.h"
 #include "objects/written_values.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ class TabOrderList;
 // geometry, and handles the mouse: a press selects (the editor hears of it
 // through OnMouseDown), a left drag moves the panel inside its parent, a left
 // drag with Shift resizes it.
-class TCSPanel : public QWidget
+class TCSPanel : public QWidget, public PointerTarget
 {
     Q_OBJECT
     Q_PROPERTY(QString XPath MEMBER XPath)
@@ -79,6 +80,10 @@ public:
     // Moves the panel to `index`, clamped into the parent's list.
     void setTabOrder(int index);
 
+    void pointerPress(const PointerEvent &event) override;
+    void pointerMove(const PointerEvent &event) override;
+    void pointerRelease(const PointerEvent &event) override;
+
     // True when XMLDoc holds a parsed document.
     bool hasDocument() const;
     // Looks the element up again and stores it in Node, creating it when the
@@ -89,19 +94,16 @@ public:
     pugi::xml_node existingNode() const;
 
 protected:
-    // The base mouse handling, shared by the descendants. `screen` is the
-    // cursor's screen position taken from the event.
-    void panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
-    void panelMove(Qt::KeyboardModifiers modifiers, QPoint screen);
-    void panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+    // The base mouse handling, shared by the descendants. `area` is the
+    // cursor's position in the work area's pixels.
+    void panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
+    void panelMove(Qt::KeyboardModifiers modifiers, QPoint area);
+    void panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
 
-    void raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
-    void raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint screen);
-    void raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint screen);
+    void raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
+    void raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint area);
+    void raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
 
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
     // Everything the panel stores in its element, in the order it stores it.
@@ -113,7 +115,7 @@ protected:
     template <typename Command>
     void guarded(Command &&command);
 
-    QPoint m_anchor; // cursor's screen position at the last applied move step
+    QPoint m_anchor; // the cursor in the work area at the last applied move step
     WrittenValues m_written;
 
 private:

@@ -3,7 +3,6 @@
 #include "objects/mouse_input.h"
 #include "objects/object_accessibility.h"
 
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -73,26 +72,23 @@ void TCSShape::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void TCSShape::mousePressEvent(QMouseEvent *event)
+void TCSShape::pointerPress(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
-    m_drag.press(this, event->button(), screen);
+    m_drag.press(this, event.button, event.area);
     if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+        OnMouseDown(this, event.button, event.modifiers, FromArea(this, event.area));
 }
 
-void TCSShape::mouseMoveEvent(QMouseEvent *event)
+void TCSShape::pointerMove(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
-    m_drag.move(this, screen);
+    m_drag.move(this, event.area);
     if (OnMouseMove)
-        OnMouseMove(this, event->modifiers(), mapFromGlobal(screen));
+        OnMouseMove(this, event.modifiers, FromArea(this, event.area));
 }
 
-void TCSShape::mouseReleaseEvent(QMouseEvent *event)
+void TCSShape::pointerRelease(const PointerEvent &event)
 {
-    const QPoint screen = event->globalPosition().toPoint();
     m_drag.release(this);
     if (OnMouseUp)
-        OnMouseUp(this, event->button(), event->modifiers(), mapFromGlobal(screen));
+        OnMouseUp(this, event.button, event.modifiers, FromArea(this, event.area));
 }

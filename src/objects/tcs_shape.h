@@ -2,6 +2,7 @@
 
 #include "objects/child_drag.h"
 #include "objects/mouse_handlers.h"
+#include "objects/pointer_input.h"
 
 #include <QColor>
 #include <QPainter>
@@ -11,7 +12,7 @@
 // operation over whatever lies beneath it. With the default mode each pixel
 // becomes the drawing colour AND NOT the pixel beneath, so the outline is
 // black and the interior shows the inverse of the screen image.
-class TCSShape : public QWidget
+class TCSShape : public QWidget, public PointerTarget
 {
     Q_OBJECT
     Q_PROPERTY(MouseButtonHandler OnMouseDown READ mouseDownHandler WRITE setMouseDownHandler)
@@ -20,6 +21,10 @@ class TCSShape : public QWidget
 
 public:
     explicit TCSShape(QWidget *parent = nullptr);
+
+    void pointerPress(const PointerEvent &event) override;
+    void pointerMove(const PointerEvent &event) override;
+    void pointerRelease(const PointerEvent &event) override;
 
     MouseButtonHandler OnMouseDown;
     MouseButtonHandler OnMouseUp;
@@ -35,9 +40,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

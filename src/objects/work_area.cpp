@@ -5,12 +5,14 @@
 #include "objects/tcs_panel.h"
 
 #include <QChildEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 TWorkArea::TWorkArea(QWidget *parent)
     : QWidget(parent)
 {
     setFont(defaultFont());
+    setMouseTracking(true);
 
     // The hidden text buffer is the first windowed child, so the skin panels'
     // tab positions start at 1.
@@ -77,4 +79,19 @@ bool TWorkArea::event(QEvent *event)
         }
     }
     return QWidget::event(event);
+}
+
+void TWorkArea::mousePressEvent(QMouseEvent *event)
+{
+    m_input.press(WorkAreaInput::fromMouseEvent(*event));
+}
+
+void TWorkArea::mouseMoveEvent(QMouseEvent *event)
+{
+    m_input.move(WorkAreaInput::fromMouseEvent(*event));
+}
+
+void TWorkArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_input.release(WorkAreaInput::fromMouseEvent(*event));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/work_area_input.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -14,6 +16,9 @@ class TCSIcon;
 // Its font (Century Gothic, bold, 15 pixels) is what captions start from.
 // Its tab order begins with the hidden text buffer Memo1 at index 0, so a
 // panel's written TABINDEX counts from 1.
+// Every mouse action on it goes through `input()`: on the screen the work area
+// hands over what it receives, and a view that shows it magnified hands over
+// its own actions in the work area's pixels.
 class TWorkArea : public QWidget
 {
     Q_OBJECT
@@ -31,11 +36,19 @@ public:
     // Destroys every skin object (Image and Memo1 stay), the newest first.
     void clearObjects();
 
+    WorkAreaInput &input() { return m_input; }
+
 protected:
     bool event(QEvent *event) override;
+    // The objects take no mouse events of their own: what they do not take
+    // comes here, in this widget's pixels, for `input()`.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     using Arrivals = std::list<QPointer<QObject>>;
     Arrivals m_children;                                  // in the order they arrived
     QHash<QObject *, Arrivals::iterator> m_arrivalOf;     // where each stands in m_children
+    WorkAreaInput m_input{*this};
 };
