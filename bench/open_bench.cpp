@@ -9,6 +9,7 @@
 #include "app/fennick_windows.h"
 #include "document/decoded_image.h"
 #include "document/skin_document.h"
+#include "editor/canvas_view.h"
 #include "editor/code_form.h"
 #include "objects/tcs_icon.h"
 #include "objects/work_area.h"
@@ -47,9 +48,9 @@ qint64 timeOpenToFirstPaint(const SettingsSandbox &sandbox, const QString &skinF
     TCodeForm &form = windows.CodeForm();
     // The empty work area of a window just shown is painted first; that
     // paint belongs to the start of the program, not to the open.
-    waitForPaint(*form.workArea());
+    waitForPaint(form.canvas());
 
-    PaintWaiter firstScreen(*form.workArea());
+    PaintWaiter firstScreen(form.canvas());
     QElapsedTimer clock;
     clock.start();
     if (!form.openSkin(skinFile)) {

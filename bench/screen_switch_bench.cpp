@@ -10,6 +10,7 @@
 #include "support/scaled_skin.h"
 
 #include "app/fennick_windows.h"
+#include "editor/canvas_view.h"
 #include "editor/code_form.h"
 #include "toolwindows/navigation_bar.h"
 
@@ -148,9 +149,9 @@ void EditorSwitch(benchmark::State &state)
     SwitchingSkin &skin = Skin(1);
     FennickWindows windows(sandbox.pathStore());
     TCodeForm &form = windows.CodeForm();
-    waitForPaint(*form.workArea());
+    waitForPaint(form.canvas());
     bool opened = false;
-    paintAfter(*form.workArea(), [&] { opened = form.openSkin(ScaledSkinPath({})); });
+    paintAfter(form.canvas(), [&] { opened = form.openSkin(ScaledSkinPath({})); });
     if (!opened) {
         state.SkipWithError("the skin did not open");
         return;
@@ -166,7 +167,7 @@ void EditorSwitch(benchmark::State &state)
     const auto switchThroughAll = [&] {
         qint64 switching = 0;
         for (const CatalogueEntry &entry : entries)
-            switching += paintAfter(*form.workArea(), [&] { form.SaveState(entry.key); });
+            switching += paintAfter(form.canvas(), [&] { form.SaveState(entry.key); });
         return double(switching) / 1e9;
     };
     PairedTimer::RunSelfTimed(state, switchThroughAll, [&] { skin.decodeAll(); }, PairedTimer::Clock::Wall);

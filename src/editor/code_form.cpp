@@ -4,6 +4,8 @@
 #include "document/skin_error.h"
 #include "document/skin_template.h"
 #include "editor/autosave.h"
+#include "editor/canvas_panel.h"
+#include "editor/canvas_view.h"
 #include "editor/catalogue_entry_of_path.h"
 #include "editor/compare_controller.h"
 #include "editor/dock_site.h"
@@ -13,11 +15,12 @@
 #include "editor/object_edits.h"
 #include "editor/picture_refresh.h"
 #include "editor/screen_loader.h"
-#include "editor/selection_outline.h"
+#include "editor/selection_follower.h"
 #include "editor/skin_disk_monitor.h"
 #include "editor/skin_image_watcher.h"
 #include "editor/splash_picture.h"
 #include "editor/user_prompts.h"
+#include "editor/zoom_levels.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_panel.h"
 #include "objects/work_area.h"
@@ -61,25 +64,53 @@ TCodeForm::TCodeForm(QWidget *parent)
     setFont(font);
 
     m_workArea = new TWorkArea(this);
-    m_workAreaPainted = new NextPaintNotifier(*m_workArea, this);
+    m_panel = new CanvasPanel(*m_workArea, this);
+    m_workAreaPainted = new NextPaintNotifier(canvas(), this);
     connect(m_workAreaPainted, &NextPaintNotifier::painted, this, [this] {
         rememberOpenedSkin();
         watchOpenedSkinImages();
         m_session.TempXML.prepareSaving();
     });
-    m_layout = new MainWindowLayout(*this, *m_workArea, m_session.state);
-    connect(this, &TCodeForm::skinOpened, m_layout, [this] { m_layout->SkinOpened(m_session.shown.bounds); });
+    m_layout = new MainWindowLayout(*this, *m_workArea, *m_panel, m_session.state);
+    connect(this, &TCodeForm::skinOpened, m_layout, [this] {
+        m_layout->SkinOpened(m_session.shown.bounds);
+        zoomForOpenedSkin();
+    });
+    connect(m_panel, &CanvasPanel::zoomChanged, this, [this](int percent) {
+        m_layout->ZoomChanged();
+        if (m_session.skinOpen())
+            m_zoomOfSkin.insert(m_session.state.currentSkinFile, percent);
+        showZoom();
+    });
     m_splash = new QLabel(m_workArea);
     m_splash->setPixmap(SplashPicture(QSize(576, 428)));
     m_splash->setGeometry(197, -2, 576, 428);
     m_session.shown.key = QStringLiteral("Screen_0");
-    m_outline = new SelectionOutline(m_workArea);
+    m_selection = new SelectionFollower(m_workArea);
     m_objectStatus = new QLabel(this);
     m_cursorStatus = new QLabel(this);
+    m_zoomStatus = new QLabel(this);
     statusBar()->addWidget(m_objectStatus, 1);
     statusBar()->addPermanentWidget(m_cursorStatus);
+    statusBar()->addPermanentWidget(m_zoomStatus);
     statusBar()->setSizeGripEnabled(false);
-    connect(m_outline, &SelectionOutline::objectChanged, this, &TCodeForm::showObjectStatus);
+    showZoom();
+    connect(m_selection, &SelectionFollower::objectChanged, this, [this](QWidget *object) {
+        showObjectStatus(object);
+        canvas().setSelection(object, ObjectEdits::resizesByHandles(object));
+    });
+    connect(&canvas(), &CanvasView::cursorMoved, this, [this](QPoint at) {
+        m_cursorStatus->setText(QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
+    });
+    connect(&canvas(), &CanvasView::resizeStarted, this, [this](QWidget *object) { m_edits->beginEdit(object); });
+    connect(&canvas(), &CanvasView::resizeWanted, this, [this](QWidget *object, const QRect &box) {
+        m_edits->resizeTo(object, box);
+    });
+    connect(&canvas(), &CanvasView::resizeFinished, this, [this](QWidget *object) {
+        m_edits->finishEdit(object);
+        m_session.toolWindows().showObjectProperties(object);
+    });
+    connect(&canvas(), &CanvasView::previewLeft, this, [this] { setPreview(false); });
 
     createMenus();
     connect(m_history.get(), &EditHistory::stepApplied, this, &TCodeForm::showChangedScreen);
@@ -110,8 +141,8 @@ TCodeForm::~TCodeForm()
     rememberOpenedSkin();
     qApp->removeEventFilter(this);
     // The work area's objects go after this part of the window is gone; the
-    // outline must not report them to it.
-    m_outline->disconnect(this);
+    // selection must not report them to it.
+    m_selection->disconnect(this);
 }
 
 void TCodeForm::createMenus()
@@ -137,6 +168,8 @@ void TCodeForm::createMenus()
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     edit->addAction(undo);
     edit->addAction(redo);
+
+    createViewMenu();
 
     QMenu *templates = menuBar()->addMenu(QStringLiteral("&Template"));
     templates->addAction(QStringLiteral("Export"), this, &TCodeForm::ExportClick);
@@ -165,7 +198,7 @@ void TCodeForm::createMenus()
     outline->setObjectName(QStringLiteral("SelectionOutline1"));
     outline->setCheckable(true);
     outline->setChecked(true);
-    connect(outline, &QAction::toggled, m_outline, &SelectionOutline::setEnabledByUser);
+    connect(outline, &QAction::toggled, &canvas(), &CanvasView::setOutlineEnabled);
 
     auto *historyView = new QUndoView(&m_history->stack(), this);
     historyView->setWindowFlags(Qt::Tool);
@@ -178,6 +211,64 @@ void TCodeForm::createMenus()
     connect(history, &QAction::triggered, historyView, &QWidget::setVisible);
     // The window can be closed by its own title bar too.
     connect(windows, &QMenu::aboutToShow, history, [history, historyView] { history->setChecked(historyView->isVisible()); });
+}
+
+void TCodeForm::createViewMenu()
+{
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->addAction(QStringLiteral("Zoom &In"), this, [this] { setZoom(ZoomLevels::zoomedIn(zoom())); })
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    view->addAction(QStringLiteral("Zoom &Out"), this, [this] { setZoom(ZoomLevels::zoomedOut(zoom())); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
+    view->addAction(QStringLiteral("&Actual Size"), this, [this] { setZoom(ZoomLevels::kActualSize); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    view->addAction(QStringLiteral("&Fit"), this, [this] { setZoom(fittingZoom()); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+9")));
+    view->addSeparator();
+    m_preview = view->addAction(QStringLiteral("&Preview"));
+    m_preview->setCheckable(true);
+    m_preview->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(QStringLiteral("Ctrl+R"))});
+    connect(m_preview, &QAction::toggled, this, &TCodeForm::setPreview);
+}
+
+CanvasView &TCodeForm::canvas() const
+{
+    return m_panel->canvas();
+}
+
+int TCodeForm::zoom() const
+{
+    return canvas().zoom();
+}
+
+void TCodeForm::setZoom(int percent)
+{
+    // Zooming about the middle of what is in sight keeps it in sight.
+    m_panel->zoomAbout(percent, QRectF(m_panel->viewport()->rect()).center());
+}
+
+int TCodeForm::fittingZoom() const
+{
+    return ZoomLevels::fitting(m_session.shown.bounds, m_layout->roomForPanel());
+}
+
+void TCodeForm::zoomForOpenedSkin()
+{
+    const QSize room = m_layout->roomForPanel();
+    const QSize screen = m_session.shown.bounds;
+    const bool fits = screen.width() <= room.width() && screen.height() <= room.height();
+    setZoom(m_zoomOfSkin.value(m_session.state.currentSkinFile, fits ? ZoomLevels::kActualSize : fittingZoom()));
+}
+
+void TCodeForm::showZoom()
+{
+    m_zoomStatus->setText(QStringLiteral("%1 %").arg(zoom()));
+}
+
+void TCodeForm::setPreview(bool on)
+{
+    m_preview->setChecked(on);
+    canvas().setPreview(on);
 }
 
 void TCodeForm::showObjectStatus(QWidget *object)
@@ -351,7 +442,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     loadShownScreen(pathsOf(m_session.catalogue.screens()));
     tools.setImageSize(m_session.shown.picture.width(), m_session.shown.picture.height());
     state.currentObject = nullptr;
-    m_outline->follow(nullptr);
+    m_selection->follow(nullptr);
     emit skinOpened();
     return true;
 }
@@ -508,7 +599,7 @@ void TCodeForm::SaveState(const QString &thumbnailKey, SizeCheck check)
         ReloadScreen(check);
     }
     m_session.state.currentObject = nullptr;
-    m_outline->follow(nullptr);
+    m_selection->follow(nullptr);
 }
 
 void TCodeForm::showNeighbourScreen(int steps)
@@ -654,7 +745,7 @@ void TCodeForm::ControlMouseDown(QWidget *sender)
     ToolWindowLink &tools = m_session.toolWindows();
     state.mouseDownOnObject = true;
     state.currentObject = sender;
-    m_outline->follow(sender);
+    m_selection->follow(sender);
     state.savedNavigationPage = int(tools.activePage());
     tools.setActivePage(NavigationPage::ObjectProperties);
     tools.showObjectProperties(sender);
@@ -685,16 +776,6 @@ void TCodeForm::ControlMouseUp(QWidget *sender)
 
 bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // Every move over the work area reaches the application's filters, even
-    // where no object tracks the mouse: the status bar shows it in skin pixels.
-    if (event->type() == QEvent::MouseMove) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && (widget == m_workArea || m_workArea->isAncestorOf(widget))) {
-            const QPoint at = m_workArea->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-            m_cursorStatus->setText(QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QMainWindow::eventFilter(watched, event);
     auto *widget = qobject_cast<QWidget *>(watched);

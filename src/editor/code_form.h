@@ -6,6 +6,7 @@
 #include "editor/screen_loader.h"
 #include "editor/skin_image_watcher.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QSet>
 #include <functional>
@@ -18,16 +19,18 @@ class TCSIcon;
 class TCSPanel;
 class TWorkArea;
 class Autosave;
+class CanvasPanel;
+class CanvasView;
 class EditHistory;
 class MainWindowLayout;
 class NextPaintNotifier;
 class ObjectEdits;
-class SelectionOutline;
+class SelectionFollower;
 class PictureRefresh;
 class SkinDiskMonitor;
 
 // The main window: the menu, the work area showing one screen of the open
-// skin at its natural size, and the dock sites of the two tool windows. The
+// skin at a zoom level (100 %: its natural size), and the dock sites of the two tool windows. The
 // work itself is done by collaborators (ScreenLoader, ObjectEdits,
 // MainWindowLayout, SkinTemplate); this class wires them to menus, keys and
 // mouse events and switches between screens.
@@ -45,6 +48,15 @@ public:
     const SavedSkin &OrgXML() const { return m_session.OrgXML; }
     ScreenCatalogue &catalogue() { return m_session.catalogue; }
     TWorkArea *workArea() const { return m_workArea; }
+    // What shows the work area: on the screen, magnified, with the selection.
+    CanvasView &canvas() const;
+    // The zoom in percent; setting it changes nothing in the skin.
+    int zoom() const;
+    void setZoom(int percent);
+    // The largest zoom at which the whole screen fits the window.
+    int fittingZoom() const;
+    // View > Preview: the screen as the device shows it.
+    void setPreview(bool on);
     // The window's size, its dock sites and the docking of the tool windows.
     MainWindowLayout &windowLayout() const { return *m_layout; }
     // The arrow-key nudge, the bounds objects are kept in and the apply operations.
@@ -122,6 +134,11 @@ protected:
 
 private:
     void createMenus();
+    void createViewMenu();
+    // The zoom a skin opens at: where the user left it this session, else
+    // 100 % when the screen fits, else Fit.
+    void zoomForOpenedSkin();
+    void showZoom();
     // Shows the picture of the section on show and takes the screen's bounds
     // from it (or from the section when there is no picture); a screen
     // larger than the work area makes it and the window grow.
@@ -175,7 +192,12 @@ private:
     TWorkArea *m_workArea = nullptr;
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;
-    SelectionOutline *m_outline = nullptr;
+    CanvasPanel *m_panel = nullptr;
+    SelectionFollower *m_selection = nullptr;
+    // The zoom each skin was last seen at in this session, by skin file.
+    QHash<QString, int> m_zoomOfSkin;
+    QLabel *m_zoomStatus = nullptr;
+    QAction *m_preview = nullptr;
     QLabel *m_objectStatus = nullptr;
     QLabel *m_cursorStatus = nullptr;
     QMenu *m_fileMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QStatusBar>
 
+#include "editor/canvas_panel.h"
 #include "editor/dock_site.h"
 #include "editor/editor_state.h"
 #include "editor/tool_window_docking.h"
@@ -28,10 +29,11 @@ constexpr int kDockPanel2MinimumWidth = 853;
 
 } // namespace
 
-MainWindowLayout::MainWindowLayout(QMainWindow &window, TWorkArea &workArea, EditorState &state)
+MainWindowLayout::MainWindowLayout(QMainWindow &window, TWorkArea &workArea, CanvasPanel &panel, EditorState &state)
     : QObject(&window)
     , m_window(window)
     , m_workArea(workArea)
+    , m_panel(panel)
     , m_state(state)
     , m_client(new QWidget(&window))
     , m_docking(std::make_unique<ToolWindowDocking>(window, *this))
@@ -40,10 +42,11 @@ MainWindowLayout::MainWindowLayout(QMainWindow &window, TWorkArea &workArea, Edi
     m_client->installEventFilter(this);
     m_window.installEventFilter(this);
 
-    m_workArea.setParent(m_client);
-    m_workArea.setObjectName(QStringLiteral("ImagePanel"));
+    m_panel.setParent(m_client);
+    m_panel.setMinimumSize(kImagePanelMinimum);
+    m_panel.setGeometry(kImagePanelBounds);
     m_workArea.setMinimumSize(kImagePanelMinimum);
-    m_workArea.setGeometry(kImagePanelBounds);
+    m_workArea.resize(kImagePanelBounds.size());
 
     DockPanel1 = new DockSite(QStringLiteral("DockPanel1"), m_client);
     DockPanel1->setMinimumHeight(kDockPanel1MinimumHeight);
@@ -88,12 +91,12 @@ bool MainWindowLayout::docked2() const
 
 int MainWindowLayout::W() const
 {
-    return m_workArea.width();
+    return m_panel.width();
 }
 
 int MainWindowLayout::H() const
 {
-    return m_workArea.height();
+    return m_panel.height();
 }
 
 QSize MainWindowLayout::clientSize() const
@@ -148,7 +151,7 @@ void MainWindowLayout::applyClientSize()
     // window narrower than a wide image, a frame border taken off an outer
     // width, a site pushed below the work area's bottom): the client area
     // always shows the whole work area and every docked window.
-    QRect shown = m_workArea.geometry();
+    QRect shown = m_panel.geometry();
     for (const DockSite *site : {DockPanel1, DockPanel2}) {
         if (site->dockedWindow() && !site->geometry().isEmpty())
             shown |= site->geometry();
@@ -187,7 +190,8 @@ void MainWindowLayout::SkinOpened(QSize imageSize)
     // The arithmetic below puts the sites at the work area's right and
     // bottom edges, so the work area starts at the client's corner; left at
     // its designed offset it would hide the image's last column and rows.
-    m_workArea.setGeometry(QRect(QPoint(0, 0), imageSize.expandedTo(m_workArea.minimumSize())));
+    m_workArea.resize(imageSize.expandedTo(m_workArea.minimumSize()));
+    m_panel.setGeometry(QRect(QPoint(0, 0), m_panel.sizeFor(roomForPanel()).expandedTo(m_panel.minimumSize())));
 
     setClientHeight(docked2() ? H() + DockPanel2->height() : H());
     if (!docked1() && !docked2()) {
@@ -216,6 +220,27 @@ void MainWindowLayout::SkinOpened(QSize imageSize)
     if (!docked2() && m_navigationBar)
         m_navigationBar->move(m_navigationBar->x(),
                               client.y() + m_clientSize.height() + statusBarHeight() + bottomFrame);
+}
+
+void MainWindowLayout::ZoomChanged()
+{
+    SkinOpened(m_workArea.size());
+}
+
+QSize MainWindowLayout::roomForPanel() const
+{
+    const QScreen *screen = m_window.screen();
+    if (!screen)
+        return QSize(INT_MAX / 2, INT_MAX / 2);
+    const QSize desktop = screen->availableGeometry().size();
+    const QSize frame = m_window.frameGeometry().size() - m_window.geometry().size();
+    int width = desktop.width() - frame.width();
+    int height = desktop.height() - frame.height() - menuBarHeight(m_clientSize.width()) - statusBarHeight();
+    if (docked1())
+        width -= DockPanel1->width();
+    if (docked2())
+        height -= DockPanel2->height();
+    return QSize(width, height).expandedTo(m_panel.minimumSize());
 }
 
 void MainWindowLayout::GrowToScreen(QSize screen)

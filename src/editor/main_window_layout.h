@@ -6,6 +6,7 @@
 #include <QSize>
 #include <memory>
 
+class CanvasPanel;
 class DockSite;
 class QMainWindow;
 class QWidget;
@@ -13,12 +14,12 @@ class ToolWindowDocking;
 class TWorkArea;
 struct EditorState;
 
-// The main window's layout: a fixed-size client area holding the work area
-// (ImagePanel), the dock site of the object tool window at its right
-// (DockPanel1) and the dock site of the navigation window below it
-// (DockPanel2). The work area shows the skin's image one pixel per pixel, so
-// every open, dock drop and undock recomputes the client size from the work
-// area and the docked windows. Sizes are in pixels; "client" is the window's
+// The main window's layout: a fixed-size client area holding the panel that
+// shows the work area (ImagePanel), the dock site of the object tool window
+// at its right (DockPanel1) and the dock site of the navigation window below
+// it (DockPanel2). The panel shows the whole screen at its zoom as far as the
+// desktop has room, so every open, zoom, dock drop and undock recomputes the
+// client size from the panel and the docked windows. Sizes are in pixels; "client" is the window's
 // inside below the menu bar, "outer" includes the window frame.
 class MainWindowLayout : public QObject
 {
@@ -27,7 +28,7 @@ class MainWindowLayout : public QObject
 public:
     // Takes over the window's central area and puts the controls at their
     // initial bounds; with several monitors the window moves to the last one.
-    MainWindowLayout(QMainWindow &window, TWorkArea &workArea, EditorState &state);
+    MainWindowLayout(QMainWindow &window, TWorkArea &workArea, CanvasPanel &panel, EditorState &state);
     ~MainWindowLayout() override;
 
     QWidget *client() const { return m_client; }
@@ -41,8 +42,14 @@ public:
     ToolWindowDocking &docking() { return *m_docking; }
 
     // Lays the window out for a skin just opened whose home screen has this
-    // size.
+    // size: the work area takes it (never less than its minimum), the panel
+    // shows as much of it as there is room for.
     void SkinOpened(QSize imageSize);
+    // The panel again after a change of zoom.
+    void ZoomChanged();
+    // The largest panel the desktop has room for beside the docked windows,
+    // the menu and status bars and the window frame.
+    QSize roomForPanel() const;
     // A screen larger than the work area makes the work area grow to it and
     // the window with it, so that every object can be reached; a smaller one
     // changes nothing.
@@ -89,6 +96,7 @@ private:
 
     QMainWindow &m_window;
     TWorkArea &m_workArea;
+    CanvasPanel &m_panel;
     EditorState &m_state;
     QWidget *m_client;
     QSize m_clientSize;

@@ -94,6 +94,39 @@ void ObjectEdits::ApplyObjectEdit(TCSPanel *object)
     object->writeChangedValues();
 }
 
+bool ObjectEdits::resizesByHandles(const QWidget *object)
+{
+    return qobject_cast<const TCSButton *>(object) || qobject_cast<const TCSLabel2 *>(object)
+           || qobject_cast<const TCSIcon *>(object);
+}
+
+void ObjectEdits::beginEdit(QWidget *object)
+{
+    if (auto *picture = qobject_cast<TCSIcon *>(object))
+        picture->rememberElementValues();
+    else if (auto *panel = qobject_cast<TCSPanel *>(object))
+        panel->rememberElementValues();
+}
+
+void ObjectEdits::finishEdit(QWidget *object)
+{
+    if (auto *picture = qobject_cast<TCSIcon *>(object))
+        ApplyPictureEdit(picture);
+    else if (auto *panel = qobject_cast<TCSPanel *>(object))
+        ApplyObjectEdit(panel);
+}
+
+void ObjectEdits::resizeTo(QWidget *object, const QRect &box)
+{
+    auto *button = qobject_cast<TCSButton *>(object);
+    const QPoint icon = button ? QPoint(button->iconX(), button->iconY()) : QPoint();
+    object->setGeometry(box);
+    if (button) {
+        button->setIconX(icon.x());
+        button->setIconY(icon.y());
+    }
+}
+
 void ObjectEdits::ApplyPictureEdit(TCSIcon *picture)
 {
     // The picture writes the elements it reads and its drag writes.

@@ -30,6 +30,18 @@ public:
     void ApplyObjectEdit(TCSPanel *object);
     void ApplyPictureEdit(TCSIcon *picture);
 
+    // Whether `object` gets resize handles: the buttons, text labels and
+    // pictures, which the arrow keys move too.
+    static bool resizesByHandles(const QWidget *object);
+    // A change of `object`'s geometry by the user begins: what the edit
+    // writes is what changes from here.
+    void beginEdit(QWidget *object);
+    // ...and ends: the object writes what changed.
+    void finishEdit(QWidget *object);
+    // Gives `object` the bounds `box`; a button's icon stays where it is on
+    // the screen, so a move of the left or top edge writes no icon position.
+    static void resizeTo(QWidget *object, const QRect &box);
+
 private:
     void moveByKey(QWidget *object, int key, Qt::KeyboardModifiers modifiers) const;
 

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
 
-// A thin dashed frame drawn over the work area around the selected object,
-// so the user sees what the arrow keys and property fields will act on. It
-// is a transparent layer above the objects: it takes no mouse input and
-// changes no object's own drawing.
-class SelectionOutline : public QWidget
+class QWidget;
+
+// Follows the selected object on the work area, so that what shows it (the
+// canvas's outline, the status bar) hears of every move, resize or
+// disappearance, whoever caused it.
+class SelectionFollower : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SelectionOutline(QWidget *workArea);
+    explicit SelectionFollower(QWidget *workArea);
 
-    // Follows `object` (null: nothing selected) as it moves and resizes.
+    // Follows `object` (null: nothing selected).
     void follow(QWidget *object);
-    void setEnabledByUser(bool enabled);
+    // The followed object while it is on the work area and visible.
+    QWidget *shown() const;
 
 signals:
     // The followed object was chosen, moved or resized, or is gone (null).
@@ -24,11 +26,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void refresh();
 
+    QWidget *m_workArea;
     QPointer<QWidget> m_object;
-    bool m_enabled = true;
 };

@@ -2,6 +2,7 @@
 
 #include "color_panel.h"
 #include "document/asset_resolver.h"
+#include "editor/canvas_view.h"
 #include "editor/code_form.h"
 #include "editor/next_paint_notifier.h"
 #include "global_font_editor.h"
@@ -77,7 +78,7 @@ TNavigationBar1::TNavigationBar1(TCodeForm &codeForm, TObjectToolBar1 &objectToo
     connect(&objectToolBar, &TObjectToolBar1::objectFontControlsInvalidated, this,
             &TNavigationBar1::DisableObjectFontControls);
     connect(&objectToolBar, &TObjectToolBar1::imageSetSwitched, this, &TNavigationBar1::buildThumbnails);
-    m_workAreaPainted = new NextPaintNotifier(*codeForm.workArea(), this);
+    m_workAreaPainted = new NextPaintNotifier(codeForm.canvas(), this);
     connect(m_workAreaPainted, &NextPaintNotifier::painted, this, [this] {
         if (m_thumbnailsWaiting)
             buildThumbnails();

@@ -108,3 +108,22 @@ QByteArray WindowsStyleSkin(const QByteArray &skinXml)
     QStringEncoder encoder("windows-1252");
     return encoder.encode(joined);
 }
+
+QByteArray FileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray WithValue(QByteArray bytes, const QString &path, const QByteArray &name, const QByteArray &value)
+{
+    qsizetype at = 0;
+    for (const QString &piece : path.split('_'))
+        at = bytes.indexOf("<" + piece.toUtf8() + ">", at);
+    const QByteArray open = "<" + name + ">";
+    const qsizetype start = bytes.indexOf(open, at) + open.size();
+    const qsizetype end = bytes.indexOf("</" + name + ">", start);
+    if (at < 0 || start < open.size() || end < 0)
+        return {};
+    return bytes.replace(start, end - start, value);
+}

@@ -34,3 +34,10 @@ QString CopySampleSkin(const QTemporaryDir &dir);
 // ends, a declared windows-1252 encoding, and every object whose children
 // are all values on one line.
 QByteArray WindowsStyleSkin(const QByteArray &skinXml);
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString &fileName);
+
+// `bytes` with the value of `name` inside the element at `path` set to
+// `value`: the bytes a save may write after an edit of that one value.
+QByteArray WithValue(QByteArray bytes, const QString &path, const QByteArray &name, const QByteArray &value);

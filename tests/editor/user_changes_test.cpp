@@ -26,27 +26,6 @@ std::string styleName(const ::testing::TestParamInfo<FileStyle> &info)
     return info.param == FileStyle::Sample ? "Sample" : "WindowsStyle";
 }
 
-QByteArray bytesOf(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// `bytes` with the value of `name` inside the element at `path` set to
-// `value`: the bytes a save may write after an edit of that one value.
-QByteArray withValue(QByteArray bytes, const QString &path, const QByteArray &name, const QByteArray &value)
-{
-    qsizetype at = 0;
-    for (const QString &piece : path.split('_'))
-        at = bytes.indexOf("<" + piece.toUtf8() + ">", at);
-    const QByteArray open = "<" + name + ">";
-    const qsizetype start = bytes.indexOf(open, at) + open.size();
-    const qsizetype end = bytes.indexOf("</" + name + ">", start);
-    if (at < 0 || start < open.size() || end < 0)
-        return {};
-    return bytes.replace(start, end - start, value);
-}
-
 class UserChangesTest : public ::testing::TestWithParam<FileStyle>
 {
 protected:
@@ -57,11 +36,11 @@ protected:
             GTEST_SKIP() << "the sample skin is not there";
         if (GetParam() == FileStyle::Windows) {
             QFile file(skinFile);
-            const QByteArray windows = WindowsStyleSkin(bytesOf(skinFile));
+            const QByteArray windows = WindowsStyleSkin(FileBytes(skinFile));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(windows);
         }
-        opened = bytesOf(skinFile);
+        opened = FileBytes(skinFile);
         ASSERT_TRUE(form.openSkin(skinFile)) << prompts.messages.join('\n').toStdString();
         settle();
     }
@@ -109,7 +88,7 @@ protected:
     QByteArray saved()
     {
         EXPECT_TRUE(form.Save1Click()) << prompts.messages.join('\n').toStdString();
-        return bytesOf(skinFile);
+        return FileBytes(skinFile);
     }
 
     QTemporaryDir dir;
@@ -163,7 +142,7 @@ TEST_P(UserChangesTest, AGestureWritesOnlyTheValuesItChanged)
         const char *stepText;
     } gestures[] = {
         {"drag a button with an icon", [&] { drag(objectAt(button1), {10, 0}); },
-         [&](QByteArray b) { return withValue(withValue(b, button1, "X", "50"), button1, "ICONX", "118"); },
+         [&](QByteArray b) { return WithValue(WithValue(b, button1, "X", "50"), button1, "ICONX", "118"); },
          "Move BUTTON1"},
         {"nudge it", [&] {
              QWidget *b = objectAt(button1);
@@ -172,10 +151,10 @@ TEST_P(UserChangesTest, AGestureWritesOnlyTheValuesItChanged)
              QTest::keyClick(&form, Qt::Key_Right);
              settle();
          },
-         [&](QByteArray b) { return withValue(withValue(b, button1, "X", "41"), button1, "ICONX", "109"); },
+         [&](QByteArray b) { return WithValue(WithValue(b, button1, "X", "41"), button1, "ICONX", "109"); },
          "Move BUTTON1"},
         {"resize it", [&] { drag(objectAt(button1), {20, 0}, Qt::ShiftModifier); },
-         [&](QByteArray b) { return withValue(b, button1, "WIDTH", "23"); }, "Resize BUTTON1"},
+         [&](QByteArray b) { return WithValue(b, button1, "WIDTH", "23"); }, "Resize BUTTON1"},
         {"change a text label's font size", [&] {
              auto *label = static_cast<TCSLabel2 *>(objectAt(title));
              label->rememberElementValues();
@@ -183,7 +162,7 @@ TEST_P(UserChangesTest, AGestureWritesOnlyTheValuesItChanged)
              label->WriteToElement();
              settle();
          },
-         [&](QByteArray b) { return withValue(b, title, "FONTSIZE", "24"); }, "Change the font of MAINTITLE"},
+         [&](QByteArray b) { return WithValue(b, title, "FONTSIZE", "24"); }, "Change the font of MAINTITLE"},
     };
     for (const auto &g : gestures) {
         ASSERT_TRUE(objectAt(button1)) << g.gesture;
@@ -227,7 +206,7 @@ TEST_P(UserChangesTest, AYesToTheSizeCheckIsAStepOfItsOwnThatUndoesToTheFile)
     showSection("SCREENS_UTILITIES");
     EXPECT_EQ(form.history().stack().count(), 1);
     EXPECT_EQ(form.history().stack().undoText(), "Resize UTILITIES");
-    EXPECT_TRUE(form.TempXML().toBytes() == withValue(opened, "SCREENS_UTILITIES", "HEIGHT", "480"));
+    EXPECT_TRUE(form.TempXML().toBytes() == WithValue(opened, "SCREENS_UTILITIES", "HEIGHT", "480"));
     form.history().stack().undo();
     settle();
     EXPECT_TRUE(form.TempXML().toBytes() == opened);

@@ -79,7 +79,8 @@ protected:
 
     ToolWindowDocking &docking() { return layout.docking(); }
     QSize client() const { return layout.client()->size(); }
-    QRect workArea() const { return form.workArea()->geometry(); }
+    // Where the work area is shown in the client area: its panel.
+    QRect workArea() const { return form.findChild<QWidget *>("ImagePanel")->geometry(); }
     QRect site1() const { return layout.DockPanel1->geometry(); }
     QRect site2() const { return layout.DockPanel2->geometry(); }
     QPoint clientOrigin() const { return layout.client()->mapToGlobal(QPoint(0, 0)); }

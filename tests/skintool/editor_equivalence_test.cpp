@@ -2,7 +2,7 @@
 
 #include "document/screen_catalogue.h"
 #include "editor/code_form.h"
-#include "editor/selection_outline.h"
+#include "editor/canvas_view.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_label2.h"
 #include "objects/tcs_menu.h"
@@ -164,11 +164,11 @@ TEST(LiveView, AfterEachKindOfEditTheWorkAreaShowsWhatRenderMakesOfTheSavedFile)
         const QSize size = form.backgroundImage().size();
         form.workArea()->resize(size.expandedTo(form.workArea()->size()));
         form.show();
-        // The selection's outline is the editor's, not the skin's.
-        for (SelectionOutline *outline : form.workArea()->findChildren<SelectionOutline *>())
-            outline->hide();
-        const QImage shown =
-            form.workArea()->grab(QRect(QPoint(0, 0), size)).toImage().convertToFormat(QImage::Format_RGB32);
+        QCoreApplication::processEvents();
+        form.canvas().refresh();
+        // The canvas's picture: the screen without the selection's outline,
+        // which is the editor's, not the skin's.
+        const QImage shown = form.canvas().picture().copy(QRect(QPoint(0, 0), size));
         EXPECT_TRUE(QImage(output).convertToFormat(QImage::Format_RGB32) == shown)
             << e.edit << ": the work area differs from a render of the saved file";
     }

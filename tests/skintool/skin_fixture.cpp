@@ -88,8 +88,3 @@ void SkinFixture::writeImage(const QString &relative, const QSize &size) const
     image.save(file);
 }
 
-QByteArray FileBytes(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}

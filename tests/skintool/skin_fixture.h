@@ -63,5 +63,3 @@ private:
     QTemporaryDir m_dir;
     SkinDocument m_document;
 };
-
-QByteArray FileBytes(const QString &fileName);

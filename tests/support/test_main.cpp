@@ -16,8 +16,10 @@
 int main(int argc, char **argv)
 {
     ReadPicturesAtTheirPixelSize();
+    // A desktop of a common size, on which every fixture's screen fits at
+    // 100 % (the offscreen platform's own is 800 x 600).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FENNICK_TEST_DATA_DIR "/offscreen_screens.json");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         // Qt wants a private runtime folder; an existing shared one only warns.
         const QByteArray runtime = "/tmp/fennick-tests-" + QByteArray::number(getuid());

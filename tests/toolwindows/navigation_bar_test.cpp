@@ -2,6 +2,7 @@
 #include "tool_window_fixture.h"
 
 #include "document/element_path.h"
+#include "editor/canvas_view.h"
 #include "editor/main_window_layout.h"
 #include "editor/tool_window_docking.h"
 #include "objects/tcs_icon.h"
@@ -205,8 +206,8 @@ TEST_F(NavigationBarTest, TheShownScreenIsFramedAndSteppedToWithCtrlPageKeys)
     EXPECT_EQ(framed(), QStringList{QStringLiteral("Screen_0")});
 }
 
-// Notes whether the browser's entries were still waiting when the work area
-// was first painted.
+// Notes whether the browser's entries were still waiting when the canvas
+// showing the work area was first painted.
 class FirstPaintProbe : public QObject
 {
 public:
@@ -244,7 +245,7 @@ TEST(ThumbnailsOfAnOpen, WaitForTheFirstScreenThenArriveWithoutBlocking)
         if (!shown)
             f.codeForm->hide();
         ThumbnailDecoder &decoder = f.navigation->decoder();
-        FirstPaintProbe probe(*f.codeForm->workArea(), *f.navigation);
+        FirstPaintProbe probe(f.codeForm->canvas(), *f.navigation);
         ASSERT_TRUE(f.codeForm->openSkin(ToolWindowFixture::sampleSkin()));
         EXPECT_TRUE(f.navigation->thumbnailsWaiting());
 
@@ -549,10 +550,12 @@ TEST_F(NavigationBarTest, ThePageShowsWhatTheElementHoldsAfterEveryEdit)
     EXPECT_TRUE(shows(PropertyField::Width, 60)) << page.text(PropertyField::Width).toStdString();
     EXPECT_TRUE(shows(PropertyField::Height, 40)) << page.text(PropertyField::Height).toStdString();
 
-    // A drag of the icon.
+    // A drag of the icon, inside the button where no caption covers it.
+    button->setTextEnable(false);
     button->setIconEnable(true);
     TCSIcon *icon = button->Icon1;
     icon->setBoxSize(QSize(10, 10));
+    icon->move(30, 20);
     const int iconX = button->iconX();
     QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseMove(icon, QPoint(5, 2));

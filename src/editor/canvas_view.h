@@ -1,0 +1,107 @@
+#pragma once
+
+#include "editor/zoom_levels.h"
+#include "objects/pointer_input.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <optional>
+
+class TWorkArea;
+
+// The work area as the user sees it. The work area itself is never on the
+// screen: it paints into a picture one pixel per skin pixel, and this view
+// shows that picture at a zoom level, each skin pixel a whole block of
+// device pixels (smoothly reduced below 100 %), so a magnified screen is the
+// 1:1 screen magnified. Mouse actions are turned into skin pixels for the
+// work area's input; the selection's outline and its resize handles are drawn
+// over the picture one device pixel wide, never magnified.
+class CanvasView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CanvasView(TWorkArea &area, QWidget *parent = nullptr);
+    ~CanvasView() override;
+
+    int zoom() const { return m_zoom; }
+    void setZoom(int percent);
+    // View pixels to skin pixels and back.
+    QPointF toSkin(QPointF view) const { return view / m_scale; }
+    QPointF toView(QPointF skin) const { return skin * m_scale; }
+
+    // The object whose outline (and, when `resizable`, handles) are drawn.
+    void setSelection(QWidget *object, bool resizable);
+    void setOutlineEnabled(bool enabled);
+    // The screen as the device shows it: nothing of the editor drawn over it.
+    void setPreview(bool on);
+    bool preview() const { return m_preview; }
+
+    // The work area as last painted, one pixel per skin pixel.
+    const QImage &picture() const { return m_picture; }
+    // Paints now what the work area has changed, rather than from the event loop.
+    void refresh();
+
+signals:
+    void cursorMoved(QPoint skin);
+    // A handle drag starts on `object`, asks for `box` (in its parent's
+    // pixels) at every move, and ends.
+    void resizeStarted(QWidget *object);
+    void resizeWanted(QWidget *object, const QRect &box);
+    void resizeFinished(QWidget *object);
+    // A click while previewing.
+    void previewLeft();
+    // Ctrl+wheel: `steps` zoom steps (positive: in) about the view point `at`.
+    void wheelZoom(int steps, QPointF at);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    struct HandleDrag
+    {
+        QPointer<QWidget> object;
+        Qt::Edges edges;
+        QRect start;
+    };
+
+    void noteDirty(QWidget *widget, const QRegion &region);
+    void areaResized();
+    void updateSkinRect(const QRect &skin);
+    QRect viewRect(const QRect &skin) const;
+    QRectF selectionBox() const; // in view pixels
+    const QImage &reducedPicture();
+    void paintPicture(QPainter &painter, const QRect &exposed);
+    void paintSelection(QPainter &painter);
+    std::optional<Qt::Edges> handleAt(QPointF view) const;
+    PointerEvent pointerEvent(const QMouseEvent &event) const;
+    QPoint skinPixelAt(QPointF view) const;
+    void showCursorFor(QPointF view);
+
+    TWorkArea &m_area;
+    QImage m_picture;
+    QImage m_reduced;
+    bool m_reducedStale = true;
+    QRegion m_dirty;
+    bool m_refreshQueued = false;
+    bool m_rendering = false; // the view renders the work area into its picture
+    bool m_inSync = false;    // Qt paints the work area for a screen nobody sees
+    int m_zoom = ZoomLevels::kActualSize;
+    double m_scale = 1.0;
+    QPointer<QWidget> m_selected;
+    bool m_resizable = false;
+    bool m_outlineEnabled = true;
+    bool m_preview = false;
+    QRect m_drawnSelection; // skin pixels the last drawn outline covered
+    QPointF m_pressView;
+    QPoint m_pressSkin;
+    std::optional<HandleDrag> m_handleDrag;
+    WheelZoomSteps m_wheel;
+};

@@ -1,0 +1,263 @@
+#include "editor/canvas_view.h"
+#include "editor/code_form.h"
+#include "editor/edit_history.h"
+#include "editor/resize_handles.h"
+#include "editor/zoom_levels.h"
+#include "fixture_skin.h"
+#include "objects/work_area.h"
+#include "qt_printers.h"
+#include "scripted_prompts.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(ZoomLevelsTest, StepsGoFromLevelToLevelAndStopAtTheEnds)
+{
+    const struct
+    {
+        int from, in, out;
+    } cases[] = {
+        {25, 33, 25}, {33, 50, 25}, {100, 200, 50}, {300, 400, 200}, {800, 800, 600},
+        // A zoom between levels steps to the neighbouring level.
+        {150, 200, 100}, {10, 25, 25}, {900, 800, 800},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ZoomLevels::zoomedIn(c.from), c.in) << c.from;
+        EXPECT_EQ(ZoomLevels::zoomedOut(c.from), c.out) << c.from;
+    }
+}
+
+TEST(ZoomLevelsTest, FitIsTheLargestLevelAtWhichTheScreenFits)
+{
+    const struct
+    {
+        QSize screen, room;
+        int fit;
+    } cases[] = {
+        {{800, 480}, {1600, 960}, 200}, {{800, 480}, {1599, 960}, 100}, {{1920, 1080}, {1500, 900}, 50},
+        {{400, 240}, {3840, 2000}, 800}, {{1920, 1080}, {640, 360}, 33}, {{1920, 1080}, {100, 100}, 25},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ZoomLevels::fitting(c.screen, c.room), c.fit) << c.screen.width() << "x" << c.screen.height() << " in " << c.room.width() << "x" << c.room.height();
+    // A third of a screen 3 pixels wide is 1 pixel, not 2.
+    EXPECT_EQ(ZoomLevels::zoomedSize({3, 301}, 33), QSize(1, 101));
+}
+
+TEST(ZoomLevelsTest, TheWheelZoomsOneStepPerNotchHoweverItsDeltasCome)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<int> deltas;
+        std::vector<int> steps;
+    } cases[] = {
+        {"a mouse notch", {120, -120}, {1, -1}},
+        {"touchpad deltas add up", {40, 40, 40, 40}, {0, 0, 1, 0}},
+        {"two notches at once", {240}, {2}},
+        {"a turn back drops what was pending", {100, -40, -80}, {0, 0, -1}},
+    };
+    for (const auto &c : cases) {
+        WheelZoomSteps wheel;
+        for (size_t i = 0; i < c.deltas.size(); ++i)
+            EXPECT_EQ(wheel.add(c.deltas[i]), c.steps[i]) << c.what << ", delta " << i;
+    }
+}
+
+TEST(ResizeHandlesTest, AHandleMovesItsEdgesAndTheOppositeOnesStayPut)
+{
+    const QRect start(100, 50, 60, 40);
+    const QSize bounds(800, 480);
+    const struct
+    {
+        const char *what;
+        Qt::Edges edges;
+        QPoint delta;
+        QRect expected;
+    } cases[] = {
+        {"right edge out", Qt::RightEdge, {7, 9}, {100, 50, 67, 40}},
+        {"left edge in", Qt::LeftEdge, {4, 0}, {104, 50, 56, 40}},
+        {"top-left corner out", Qt::TopEdge | Qt::LeftEdge, {-10, -5}, {90, 45, 70, 45}},
+        {"bottom edge up to the limit", Qt::BottomEdge, {0, -30}, {100, 50, 60, 21}},
+        {"left edge past the right one", Qt::LeftEdge, {100, 0}, {139, 50, 21, 40}},
+        {"left edge out of the screen", Qt::LeftEdge, {-150, 0}, {0, 50, 160, 40}},
+        {"bottom-right corner out of the screen", Qt::BottomEdge | Qt::RightEdge, {900, 900}, {100, 50, 700, 430}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ResizeHandles::resized(start, c.edges, c.delta, 20, bounds), c.expected) << c.what;
+    // A box already under the limit is not made larger by a move towards it.
+    EXPECT_EQ(ResizeHandles::resized({10, 10, 8, 8}, Qt::RightEdge, {-3, 0}, 20, bounds), QRect(10, 10, 8, 8));
+}
+
+namespace {
+
+// The sample skin open in a shown editor, driven through its canvas.
+class CanvasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        skinFile = CopySampleSkin(dir);
+        if (skinFile.isEmpty())
+            GTEST_SKIP() << "the sample skin is not there";
+        opened = FileBytes(skinFile);
+        ASSERT_TRUE(form.openSkin(skinFile)) << prompts.messages.join('\n').toStdString();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        settle();
+    }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        form.canvas().refresh();
+    }
+
+    CanvasView &canvas() { return form.canvas(); }
+
+    QWidget *button1() const
+    {
+        for (QWidget *object : form.workArea()->objects())
+            if (object->property("XPath").toString() == kButton1)
+                return object;
+        return nullptr;
+    }
+
+    // Where skin point `skin` is on the canvas.
+    QPoint onCanvas(QPointF skin) { return canvas().toView(skin).toPoint(); }
+
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(&canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseEvent(QTest::MouseMove, &canvas(), Qt::NoButton, modifiers, to);
+        QTest::mouseRelease(&canvas(), Qt::LeftButton, modifiers, to);
+        settle();
+    }
+
+    QByteArray saved()
+    {
+        EXPECT_TRUE(form.Save1Click()) << prompts.messages.join('\n').toStdString();
+        return FileBytes(skinFile);
+    }
+
+    static inline const QString kButton1 = QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1"); // X 40, Y 92, WIDTH 200
+
+    QTemporaryDir dir;
+    QString skinFile;
+    QByteArray opened;
+    ScriptedPrompts prompts;
+    TCodeForm form;
+};
+
+} // namespace
+
+TEST_F(CanvasTest, ZoomingWritesNothing)
+{
+    for (int percent : {25, 33, 50, 200, 300, 400, 600, 800, 100}) {
+        form.setZoom(percent);
+        settle();
+        EXPECT_EQ(form.zoom(), percent);
+        EXPECT_EQ(canvas().size(), ZoomLevels::zoomedSize(form.workArea()->size(), percent)) << percent;
+    }
+    EXPECT_EQ(form.history().stack().count(), 0);
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_TRUE(saved() == opened);
+}
+
+TEST_F(CanvasTest, AMagnifiedPixelIsAWholeBlockOfTheSkinPixel)
+{
+    const QImage picture = canvas().picture();
+    const QRect sample(30, 80, 40, 30); // the corner of BUTTON1 and the background beside it
+    for (int percent : {100, 200, 300}) {
+        form.setZoom(percent);
+        settle();
+        const int n = percent / 100;
+        const QImage shown = canvas().grab(QRect(sample.topLeft() * n, sample.size() * n)).toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), sample.size() * n) << percent;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), picture.pixel(sample.x() + x / n, sample.y() + y / n))
+                    << percent << " % at " << x << "," << y;
+    }
+}
+
+TEST_F(CanvasTest, ADragMovesByTheCursorsWayDividedByTheZoom)
+{
+    const struct
+    {
+        int percent;
+        int cursorWay;
+        QByteArray x, iconX; // X 40 and ICONX 108 in the file
+    } cases[] = {
+        {300, 30, "50", "118"},
+        {50, 10, "60", "128"},
+        {200, 7, "44", "112"}, // 3.5 skin pixels, rounded once for the whole way
+        {100, 12, "52", "120"},
+    };
+    for (const auto &c : cases) {
+        form.setZoom(c.percent);
+        settle();
+        const QPoint from = onCanvas(QPointF(45.5, 97.5)); // inside BUTTON1, away from its caption
+        drag(from, from + QPoint(c.cursorWay, 0));
+        const QByteArray expected = WithValue(WithValue(opened, kButton1, "X", c.x), kButton1, "ICONX", c.iconX);
+        EXPECT_TRUE(form.TempXML().toBytes() == expected) << c.percent << " %";
+        EXPECT_EQ(form.history().stack().count(), 1) << c.percent << " %";
+        form.history().stack().undo();
+        settle();
+        EXPECT_TRUE(form.TempXML().toBytes() == opened) << c.percent << " %";
+        form.history().clear();
+    }
+}
+
+TEST_F(CanvasTest, AHandleResizesFromItsEdgeAsOneStepThatWritesOnlyTheBox)
+{
+    const struct
+    {
+        const char *handle;
+        int percent;
+        QPointF skin; // on the handle, BUTTON1 being 40, 92, 200 x 150
+        QPoint cursorWay;
+        std::vector<std::pair<QByteArray, QByteArray>> values;
+    } cases[] = {
+        {"right", 100, {240, 167}, {7, 30}, {{"WIDTH", "207"}}},
+        {"left", 200, {40, 167}, {8, 0}, {{"X", "44"}, {"WIDTH", "196"}}},
+        {"bottom-right", 300, {240, 242}, {30, 15}, {{"WIDTH", "210"}, {"HEIGHT", "155"}}},
+    };
+    for (const auto &c : cases) {
+        form.setZoom(c.percent);
+        form.ControlMouseDown(button1());
+        form.ControlMouseUp(button1());
+        settle();
+        const QPoint from = onCanvas(c.skin);
+        drag(from, from + c.cursorWay);
+        QByteArray expected = opened;
+        for (const auto &[name, value] : c.values)
+            expected = WithValue(expected, kButton1, name, value);
+        EXPECT_TRUE(form.TempXML().toBytes() == expected) << c.handle << ":\n" << form.TempXML().toBytes().left(900).toStdString();
+        EXPECT_EQ(form.history().stack().count(), 1) << c.handle;
+        form.history().stack().undo();
+        settle();
+        EXPECT_TRUE(form.TempXML().toBytes() == opened) << c.handle;
+        form.history().clear();
+    }
+}
+
+TEST_F(CanvasTest, PreviewShowsNoSelectionAndAClickLeavesItWithoutAWrite)
+{
+    form.ControlMouseDown(button1());
+    form.ControlMouseUp(button1());
+    settle();
+    const QRect around(20, 70, 260, 100);
+    const QImage selected = canvas().grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    QTest::keyClick(&form, Qt::Key_F5);
+    settle();
+    ASSERT_TRUE(canvas().preview());
+    const QImage previewed = canvas().grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(previewed, selected) << "the outline is gone";
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, onCanvas(QPointF(45.5, 97.5)));
+    settle();
+    EXPECT_FALSE(canvas().preview());
+    EXPECT_EQ(form.history().stack().count(), 0);
+    EXPECT_TRUE(saved() == opened);
+}
