@@ -268,6 +268,7 @@ void TCodeForm::showZoom()
 void TCodeForm::setPreview(bool on)
 {
     m_preview->setChecked(on);
+    m_workArea->setDevicePreview(on);
     canvas().setPreview(on);
 }
 
@@ -797,7 +798,12 @@ bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
         const bool docked = m_layout->DockPanel1->isAncestorOf(widget) || m_layout->DockPanel2->isAncestorOf(widget);
         return ObjectEdits::isArrow(key->key()) || !docked;
     }
-    if (key->modifiers() & Qt::ControlModifier)
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // Ctrl turns the arrows from moving the object into resizing it, which
+    // the tip shown while Ctrl is held says.
+    if (modifiers & Qt::ControlModifier) {
         tools.setTip(2);
-    return m_edits->nudge(key->key(), key->modifiers() & ~Qt::KeypadModifier);
+        return m_edits->resize(key->key(), modifiers);
+    }
+    return m_edits->nudge(key->key(), modifiers);
 }

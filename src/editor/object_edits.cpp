@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QPoint arrowStep(int key, int step)
@@ -29,6 +31,22 @@ QPoint arrowStep(int key, int step)
     }
 }
 
+// One arrow key press: 1 pixel, 5 when Shift is the only other key held.
+int arrowStepSize(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers == Qt::ShiftModifier ? 5 : 1;
+}
+
+// A dimension a Shift-drag sets is larger than this: 20 for buttons and text
+// labels, 5 for pictures.
+int resizeLimit(const QWidget *object)
+{
+    return qobject_cast<const TCSIcon *>(object) ? 5 : 20;
+}
+
+// The object tool window's tip on how the arrow keys move an object.
+constexpr int kArrowsMoveTip = 1;
+
 } // namespace
 
 bool ObjectEdits::isArrow(int key)
@@ -36,43 +54,77 @@ bool ObjectEdits::isArrow(int key)
     return key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right;
 }
 
-QPoint ObjectEdits::clampedPosition(const QWidget *object, QPoint wanted) const
+QSize ObjectEdits::boundsOf(const QWidget *object) const
 {
     const QWidget *parent = object->parentWidget();
-    const QSize bounds = !parent || qobject_cast<const TWorkArea *>(parent) ? m_session.shown.bounds : parent->size();
+    return !parent || qobject_cast<const TWorkArea *>(parent) ? m_session.shown.bounds : parent->size();
+}
+
+QPoint ObjectEdits::clampedPosition(const QWidget *object, QPoint wanted) const
+{
+    const QSize bounds = boundsOf(object);
     const int left = std::max(std::min(wanted.x(), bounds.width() - object->width()), 0);
     const int top = std::max(std::min(wanted.y(), bounds.height() - object->height()), 0);
     return {left, top};
 }
 
-void ObjectEdits::moveByKey(QWidget *object, int key, Qt::KeyboardModifiers modifiers) const
+QSize ObjectEdits::clampedSize(const QWidget *object, QSize wanted) const
 {
-    const int step = modifiers == Qt::ShiftModifier ? 5 : 1;
-    object->move(clampedPosition(object, object->pos() + arrowStep(key, step)));
+    const QSize bounds = boundsOf(object);
+    const int smallest = resizeLimit(object) + 1;
+    const auto clamp = [smallest](int now, int asked, int room) {
+        return std::clamp(asked, std::min(now, smallest), std::max(now, room));
+    };
+    return {clamp(object->width(), wanted.width(), bounds.width() - object->x()),
+            clamp(object->height(), wanted.height(), bounds.height() - object->y())};
 }
 
 bool ObjectEdits::nudge(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (!isArrow(key))
+        return false;
+    const QPoint step = arrowStep(key, arrowStepSize(modifiers));
+    return editByKey([&](QWidget *object) { object->move(clampedPosition(object, object->pos() + step)); },
+                     kArrowsMoveTip);
+}
+
+bool ObjectEdits::resize(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!isArrow(key))
+        return false;
+    // Right and Down move the right and bottom edges out, Left and Up in.
+    const QPoint step = arrowStep(key, arrowStepSize(modifiers & ~Qt::ControlModifier));
+    // The tip Ctrl brought up says what the keys do now: it stays.
+    return editByKey(
+        [&](QWidget *object) {
+            object->resize(clampedSize(object, object->size() + QSize(step.x(), step.y())));
+        },
+        std::nullopt);
+}
+
+bool ObjectEdits::editByKey(const GeometryChange &change, std::optional<int> tip)
+{
     QWidget *object = m_session.state.currentObject;
-    if (!object || !isArrow(key))
+    if (!object)
         return false;
     ToolWindowLink &tools = m_session.toolWindows();
     if (auto *picture = qobject_cast<TCSIcon *>(object)) {
         picture->rememberElementValues();
-        moveByKey(picture, key, modifiers);
+        change(picture);
         ApplyPictureEdit(picture);
         return true;
     }
     if (!qobject_cast<TCSButton *>(object) && !qobject_cast<TCSLabel2 *>(object))
         return false;
-    // Locking the tool windows while the object moves must not take the
+    // Locking the tool windows while the object changes must not take the
     // focus from a field the user is typing in.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     tools.setPageControlEnabled(false);
     tools.enableObjectBox(false);
-    tools.setTip(1);
+    if (tip)
+        tools.setTip(*tip);
     static_cast<TCSPanel *>(object)->rememberElementValues();
-    moveByKey(object, key, modifiers);
+    change(object);
     ApplyObjectEdit(static_cast<TCSPanel *>(object));
     tools.setPageControlEnabled(true);
     tools.enableObjectBox(true);

@@ -129,10 +129,14 @@ QList<ScreenObject> OffscreenEditor::objects() const
     return list;
 }
 
-QImage OffscreenEditor::render() const
+QImage OffscreenEditor::render(Look look) const
 {
     const QImage &background = m_session.shown.picture;
     if (background.isNull())
         return {};
-    return m_workArea->grab(QRect(QPoint(0, 0), background.size())).toImage();
+    const bool previewBefore = m_workArea->devicePreview();
+    m_workArea->setDevicePreview(look == Look::Device);
+    QImage image = m_workArea->grab(QRect(QPoint(0, 0), background.size())).toImage();
+    m_workArea->setDevicePreview(previewBefore);
+    return image;
 }

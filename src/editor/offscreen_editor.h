@@ -55,9 +55,13 @@ public:
 
     // The objects the last show() created, in creation order.
     QList<ScreenObject> objects() const;
+    // How a rendered screen looks: as the editor's work area shows it, or as
+    // the device shows it (no frames; see TWorkArea::setDevicePreview).
+    enum class Look { Editor, Device };
+
     // What the work area shows, at the background image's size; a null image
     // when the entry has no background.
-    QImage render() const;
+    QImage render(Look look = Look::Editor) const;
 
 private:
     class FilterLink : public ToolWindowLink

@@ -1,5 +1,6 @@
 #include "work_area.h"
 
+#include "objects/frame_hider.h"
 #include "objects/tab_order_list.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_panel.h"
@@ -28,6 +29,16 @@ TWorkArea::TWorkArea(QWidget *parent)
     Image->move(0, 0);
     Image->resize(0, 0);
     Image->lower();
+}
+
+TWorkArea::~TWorkArea() = default;
+
+void TWorkArea::setDevicePreview(bool on)
+{
+    if (on == devicePreview())
+        return;
+    m_frameHider = on ? std::make_unique<FrameHider>(this) : nullptr;
+    update();
 }
 
 QFont TWorkArea::defaultFont()

@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <list>
+#include <memory>
 
+class FrameHider;
 class QPlainTextEdit;
 class TCSIcon;
 
@@ -24,6 +26,7 @@ class TWorkArea : public QWidget
     Q_OBJECT
 public:
     explicit TWorkArea(QWidget *parent = nullptr);
+    ~TWorkArea() override;
 
     TCSIcon *Image;        // background picture; sizes itself to its picture, takes no input
     QPlainTextEdit *Memo1; // hidden; first entry of the tab order
@@ -38,6 +41,14 @@ public:
 
     WorkAreaInput &input() { return m_input; }
 
+    // The screen as the device shows it: the objects draw no frames, so a
+    // text label shows its caption in its own colour and a button only its
+    // caption and icon. Objects made while it is on follow it too; turning
+    // it off brings back the editor's picture exactly. Only painting
+    // changes: the objects take the mouse as before.
+    void setDevicePreview(bool on);
+    bool devicePreview() const { return m_frameHider != nullptr; }
+
 protected:
     bool event(QEvent *event) override;
     // The objects take no mouse events of their own: what they do not take
@@ -51,4 +62,5 @@ private:
     Arrivals m_children;                                  // in the order they arrived
     QHash<QObject *, Arrivals::iterator> m_arrivalOf;     // where each stands in m_children
     WorkAreaInput m_input{*this};
+    std::unique_ptr<FrameHider> m_frameHider;             // while the device preview is on
 };

@@ -21,6 +21,9 @@ const QCommandLineOption kAllOption(QStringLiteral("all"),
                                     QStringLiteral("Render every screen and dialog into DIR, one Screen_n.png or "
                                                    "Dialog_n.png each."),
                                     QStringLiteral("DIR"));
+const QCommandLineOption kPreviewOption(QStringLiteral("preview"),
+                                        QStringLiteral("Draw the screen as the device shows it: no frames, so text "
+                                                       "labels show their captions in their own colours."));
 const QCommandLineOption kKeepGoingOption(QStringLiteral("keep-going"),
                                           QStringLiteral("With --all: write every image that could be made and "
                                                          "report the others (the exit status is still 1)."));
@@ -65,7 +68,7 @@ QString RenderCommand::summary() const
 QString RenderCommand::usage() const
 {
     return QStringLiteral("SKIN (--screen KEY -o FILE.png | --all DIR [--keep-going]) [--set off|down] "
-                          "[--clock YYYY-MM-DDTHH:MM] [--menu] [--icons]");
+                          "[--clock YYYY-MM-DDTHH:MM] [--menu] [--icons] [--preview]");
 }
 
 QString RenderCommand::description() const
@@ -73,14 +76,16 @@ QString RenderCommand::description() const
     return QStringLiteral(
         "Draws the background, frames, captions, icons and menu strip as the editor's work area does,\n"
         "with the default object filters unless --menu or --icons are given, at the size of the\n"
-        "background image. Nothing is written unless every image could be made, or with\n"
-        "--keep-going, every image that could be made. --all shows its progress on a terminal.");
+        "background image; with --preview as the device shows the screen, without frames. Nothing\n"
+        "is written unless every image could be made, or with --keep-going, every image that could\n"
+        "be made. --all shows its progress on a terminal.");
 }
 
 QList<QCommandLineOption> RenderCommand::options() const
 {
     return {ScreenOptions::screen, kOutputOption,        kAllOption,          kKeepGoingOption,
-            ScreenOptions::imageSet, ScreenOptions::clock, ScreenOptions::menu, ScreenOptions::icons};
+            ScreenOptions::imageSet, ScreenOptions::clock, ScreenOptions::menu, ScreenOptions::icons,
+            kPreviewOption};
 }
 
 int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
@@ -120,6 +125,8 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     const bool toStandardOutput = !all && output == QLatin1String("-");
     StagedImages staged(all ? folder : QString());
     QStringList failures;
+    const OffscreenEditor::Look look = parser.isSet(kPreviewOption) ? OffscreenEditor::Look::Device
+                                                                      : OffscreenEditor::Look::Editor;
     RenderProgress progress(io.err, all && io.errIsTerminal, entries.size());
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const CatalogueEntry &entry = entries[index];
@@ -131,7 +138,7 @@ int RenderCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
                 QStringLiteral("%1: %2 stops loading: %3").arg(editor.skin().file(), entry.key, failure.message()));
             continue;
         }
-        const QImage image = editor.render();
+        const QImage image = editor.render(look);
         if (image.isNull()) {
             const QString relative = ScreenCatalogue::imageFolderOf(entry.key) + entry.imageFile;
             const QString notAFile = AssetResolver::resolve(editor.skin().folder(), relative).notAFile;

@@ -120,8 +120,6 @@ TEST_F(CodeFormTest, ArrowKeysMoveTheSelectedObjectWithinTheImage)
     } cases[] = {
         {100, 100, Qt::Key_Right, Qt::NoModifier, 101, 100},
         {100, 100, Qt::Key_Right, Qt::ShiftModifier, 105, 100},
-        {100, 100, Qt::Key_Left, Qt::ControlModifier, 99, 100},
-        {100, 100, Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier, 100, 101},
         {677, 100, Qt::Key_Right, Qt::ShiftModifier, 680, 100},
         {100, 2, Qt::Key_Up, Qt::ShiftModifier, 100, 0},
         {2, 100, Qt::Key_Left, Qt::ShiftModifier, 0, 100},

@@ -179,6 +179,91 @@ TEST_P(UserChangesTest, AGestureWritesOnlyTheValuesItChanged)
     }
 }
 
+TEST_P(UserChangesTest, CtrlArrowsResizeFromTheRightAndBottomEdgesWritingOnlyTheSize)
+{
+    const QString button1 = "SCREENS_MAIN_BUTTONS_BUTTON1"; // 200 x 150
+    const QString title = "SCREENS_MAIN_LABELS_MAINTITLE";  // 320 x 32
+    const QString logo = "SCREENS_MAIN_LOGO";               // 200 x 60
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct
+    {
+        QString path;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QByteArray name;
+        QByteArray value;
+        const char *stepText;
+    } cases[] = {
+        {button1, Qt::Key_Right, ctrl, "WIDTH", "201", "Resize BUTTON1"},
+        {button1, Qt::Key_Right, ctrlShift, "WIDTH", "205", "Resize BUTTON1"},
+        {button1, Qt::Key_Left, ctrl, "WIDTH", "199", "Resize BUTTON1"},
+        {button1, Qt::Key_Left, ctrlShift, "WIDTH", "195", "Resize BUTTON1"},
+        {button1, Qt::Key_Down, ctrl, "HEIGHT", "151", "Resize BUTTON1"},
+        {button1, Qt::Key_Down, ctrlShift, "HEIGHT", "155", "Resize BUTTON1"},
+        {button1, Qt::Key_Up, ctrl, "HEIGHT", "149", "Resize BUTTON1"},
+        {button1, Qt::Key_Up, ctrlShift, "HEIGHT", "145", "Resize BUTTON1"},
+        {title, Qt::Key_Right, ctrl, "WIDTH", "321", "Resize MAINTITLE"},
+        {title, Qt::Key_Left, ctrlShift, "WIDTH", "315", "Resize MAINTITLE"},
+        {title, Qt::Key_Down, ctrlShift, "HEIGHT", "37", "Resize MAINTITLE"},
+        {title, Qt::Key_Up, ctrl, "HEIGHT", "31", "Resize MAINTITLE"},
+        {logo, Qt::Key_Right, ctrl, "WIDTH", "201", "Resize LOGO"},
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.path.toStdString() + " key " + std::to_string(c.key) + " " + c.value.toStdString();
+        QWidget *object = objectAt(c.path);
+        ASSERT_NE(object, nullptr) << what;
+        const QPoint position = object->pos();
+        form.ControlMouseDown(object);
+        form.ControlMouseUp(object);
+        QTest::keyClick(&form, c.key, c.modifiers);
+        settle();
+        EXPECT_EQ(object->pos(), position) << what;
+        EXPECT_EQ(QByteArray::number(c.name == "WIDTH" ? object->width() : object->height()), c.value) << what;
+        EXPECT_TRUE(form.TempXML().toBytes() == WithValue(opened, c.path, c.name, c.value)) << what;
+        EXPECT_EQ(form.history().stack().count(), 1) << what;
+        EXPECT_EQ(form.history().stack().undoText(), c.stepText) << what;
+        form.history().stack().undo();
+        settle();
+        EXPECT_TRUE(form.TempXML().toBytes() == opened) << what;
+        form.history().clear();
+    }
+}
+
+// A dimension stays above 20, as after a Shift-drag, and the right edge
+// stops at the screen's. A quick run of presses on one object is one step.
+TEST_P(UserChangesTest, CtrlArrowsStopAtTheSmallestSizeAndAtTheScreensEdge)
+{
+    const QString title = "SCREENS_MAIN_LABELS_MAINTITLE"; // 32 high
+    const QString date = "SCREENS_MAIN_LABELS_DATELBL";    // at 684, 96 wide, on an 800-pixel screen
+    const struct
+    {
+        QString path;
+        Qt::Key key;
+        QByteArray name;
+        QByteArray value;
+    } cases[] = {
+        {title, Qt::Key_Up, "HEIGHT", "21"},
+        {date, Qt::Key_Right, "WIDTH", "116"},
+    };
+    for (const auto &c : cases) {
+        QWidget *object = objectAt(c.path);
+        ASSERT_NE(object, nullptr) << c.path.toStdString();
+        form.ControlMouseDown(object);
+        form.ControlMouseUp(object);
+        for (int press = 0; press < 6; ++press) {
+            QTest::keyClick(&form, c.key, Qt::ControlModifier | Qt::ShiftModifier);
+            settle();
+        }
+        EXPECT_TRUE(form.TempXML().toBytes() == WithValue(opened, c.path, c.name, c.value)) << c.path.toStdString();
+        EXPECT_EQ(form.history().stack().count(), 1) << c.path.toStdString();
+        form.history().stack().undo();
+        settle();
+        EXPECT_TRUE(form.TempXML().toBytes() == opened) << c.path.toStdString();
+        form.history().clear();
+    }
+}
+
 // "Yes\No Dialog" stores a height of 200 for a picture 240 high, and
 // "Utilities" 600 for 480: the first screen asked about after a smaller one
 // must still be asked, and only once.
@@ -245,7 +330,10 @@ TEST_P(UserChangesTest, UndoingEveryStepOfARandomSessionGivesTheOpenedBytes)
             } else if (what == 3 && object) {
                 form.ControlMouseDown(object);
                 form.ControlMouseUp(object);
-                QTest::keyClick(&form, Qt::Key_Left, random.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+                // Moves and, with Ctrl, resizes.
+                const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                                           Qt::ControlModifier | Qt::ShiftModifier};
+                QTest::keyClick(&form, Qt::Key_Left, modifiers[random.bounded(4)]);
                 settle();
             } else if (what == 4) {
                 SetAllElementsText(form.TempXML().root(), random.bounded(2) ? "#FFCC00" : "#00CCFF", "FONTCOLOR");

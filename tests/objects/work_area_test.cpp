@@ -126,4 +126,59 @@ TEST_F(ObjectTest, ADisabledObjectCannotBePressed)
     EXPECT_EQ(button->pos(), QPoint(10, 10));
 }
 
+// Over a red screen a frame's outline is black and its interior cyan, and a
+// text label's caption lies under its frame: a yellow caption shows blue.
+// The device draws neither outline nor interior.
+TEST_F(ObjectTest, TheDevicePreviewDrawsNoFramesAndTurningItOffRestoresThePicture)
+{
+    QPixmap screen(400, 300);
+    screen.fill(Qt::red);
+    area->Image->setPicture(screen);
+    auto *label = new TCSLabel2(area);
+    label->setGeometry(20, 20, 200, 40);
+    label->setFontSize(20);
+    label->setFontColor(Qt::yellow);
+    label->setLabelText(QStringLiteral("WMWMWM"));
+    label->show();
+    auto *button = new TCSButton(area);
+    button->setGeometry(20, 100, 120, 50);
+    button->setButtonText(QStringLiteral("PLAY"));
+    button->setFontColor(Qt::white); // over its frame: not to be taken for the outline
+    button->show();
+    const QImage editor = area->grab().toImage();
+    ASSERT_EQ(editor.pixel(20, 20), qRgb(0, 0, 0));
+    ASSERT_EQ(editor.pixel(20, 100), qRgb(0, 0, 0));
+
+    area->setDevicePreview(true);
+    EXPECT_TRUE(area->devicePreview());
+    const QImage device = area->grab().toImage();
+    int captionPixels = 0;
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x) {
+            if (device.pixel(x, y) == qRgb(255, 255, 0)) {
+                ++captionPixels;
+                ASSERT_EQ(editor.pixel(x, y), qRgb(0, 0, 255)) << x << ',' << y;
+            }
+            if (editor.pixel(x, y) == qRgb(0, 0, 0) || editor.pixel(x, y) == qRgb(0, 255, 255)) {
+                ASSERT_EQ(device.pixel(x, y), qRgb(255, 0, 0)) << "frame left at " << x << ',' << y;
+            }
+        }
+    EXPECT_GT(captionPixels, 20);
+    auto *late = new TCSButton(area);
+    late->setGeometry(200, 200, 60, 30);
+    late->show();
+    EXPECT_EQ(area->grab().toImage().pixel(200, 200), qRgb(255, 0, 0)) << "a button made during the preview";
+    delete late;
+    // The frame still takes the presses.
+    MouseLog log;
+    log.attach(label);
+    press(area, QPoint(150, 50));
+    release(area, QPoint(150, 50));
+    EXPECT_EQ(log.count('d'), 1);
+
+    area->setDevicePreview(false);
+    EXPECT_FALSE(area->devicePreview());
+    EXPECT_EQ(area->grab().toImage(), editor);
+}
+
 } // namespace

@@ -90,6 +90,49 @@ TEST(Render, WritesTheEntryAtItsImageSizeFromTheChosenImageSet)
     }
 }
 
+// The dialog's button and label without their frames: only pixels inside
+// them change, the outlines are gone and the label's caption shows its own
+// colour where the frame inverted it.
+TEST(Render, PreviewDrawsTheScreenWithoutFrames)
+{
+    SkinFixture skin;
+    AddExitDialogObjects(skin);
+    skin.set("DIALOGS_EXIT_LABELS_TIMELBL_HEIGHT", "16");
+    skin.set("DIALOGS_EXIT_LABELS_TIMELBL_FONTCOLOR", "#FFFF00");
+    skin.write();
+    const QRect button(4, 6, 30, 12);
+    const QRect label(2, 30, 70, 16);
+    QImage images[2];
+    for (const bool preview : {false, true}) {
+        const QString output = skin.folder() + (preview ? "device.png" : "editor.png");
+        QStringList arguments{"render", skin.skinFile(), "--screen", "Dialog_4", "--clock", "2024-03-07T09:05", "-o", output};
+        if (preview)
+            arguments << "--preview";
+        const ToolRun run = RunTool(arguments);
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        images[preview] = QImage(output).convertToFormat(QImage::Format_RGB32);
+    }
+    const QImage &editor = images[0];
+    const QImage &device = images[1];
+    ASSERT_EQ(device.size(), SkinFixture::kImageSize);
+    const QRgb background = QColor(Qt::darkGray).rgb();
+    for (const QPoint corner : {button.topLeft(), button.bottomRight(), label.topLeft(), label.bottomRight()}) {
+        EXPECT_EQ(editor.pixel(corner), qRgb(0, 0, 0));
+        EXPECT_EQ(device.pixel(corner), background);
+    }
+    int captionPixels = 0;
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x) {
+            if (!button.contains(x, y) && !label.contains(x, y))
+                ASSERT_EQ(device.pixel(x, y), editor.pixel(x, y)) << x << ',' << y;
+            if (label.contains(x, y) && device.pixel(x, y) == qRgb(255, 255, 0)) {
+                ++captionPixels;
+                EXPECT_EQ(editor.pixel(x, y), qRgb(0, 0, 255)) << x << ',' << y;
+            }
+        }
+    EXPECT_GT(captionPixels, 0) << "the label's caption in its own colour";
+}
+
 TEST(Render, AllWritesOneImagePerCatalogueEntry)
 {
     SkinFixture skin;
