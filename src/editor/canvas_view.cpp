@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -13,6 +15,11 @@
 #include <vector>
 
 namespace {
+
+bool isGeometryChange(QEvent::Type type)
+{
+    return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide;
+}
 
 // Handles are squares of this many view pixels.
 constexpr double kHandleSide = 7;
@@ -97,8 +104,25 @@ bool CanvasView::eventFilter(QObject *watched, QEvent *event)
         return true;
     } else if (watched == &m_area && event->type() == QEvent::Resize) {
         areaResized();
+    } else if (isGeometryChange(event->type()) && watched->isWidgetType()) {
+        noteMoved(static_cast<QWidget *>(watched), event);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CanvasView::noteMoved(QWidget *widget, QEvent *event)
+{
+    // Qt moves a widget by copying its pixels where no paint event reports
+    // it: its old and new places are painted again here.
+    QWidget *parent = widget->parentWidget();
+    if (widget == &m_area || !parent || widget->window() != &m_area)
+        return;
+    QRegion places = widget->geometry();
+    if (event->type() == QEvent::Move)
+        places += QRect(static_cast<QMoveEvent *>(event)->oldPos(), widget->size());
+    else if (event->type() == QEvent::Resize)
+        places += QRect(widget->pos(), static_cast<QResizeEvent *>(event)->oldSize());
+    noteDirty(parent, places);
 }
 
 void CanvasView::noteDirty(QWidget *widget, const QRegion &region)

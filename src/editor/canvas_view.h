@@ -73,6 +73,7 @@ private:
     };
 
     void noteDirty(QWidget *widget, const QRegion &region);
+    void noteMoved(QWidget *widget, QEvent *event);
     void areaResized();
     void updateSkinRect(const QRect &skin);
     QRect viewRect(const QRect &skin) const;

@@ -210,6 +210,7 @@ void MainWindowLayout::SkinOpened(QSize imageSize)
         setTop(DockPanel2, H());
     }
     applyClientSize();
+    keepOnDesktop();
 
     // Floating tool windows follow the client area's right edge and the
     // window's bottom edge, below the status bar, which stays in sight.
@@ -220,6 +221,24 @@ void MainWindowLayout::SkinOpened(QSize imageSize)
     if (!docked2() && m_navigationBar)
         m_navigationBar->move(m_navigationBar->x(),
                               client.y() + m_clientSize.height() + statusBarHeight() + bottomFrame);
+}
+
+void MainWindowLayout::keepOnDesktop()
+{
+    const QScreen *screen = m_window.screen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->availableGeometry();
+    const QRect frame = m_window.frameGeometry();
+    // A window grown past the desktop's right or bottom edge moves back in,
+    // never past the left or top edge.
+    const auto shift = [](int near, int far, int desktopNear, int desktopFar) {
+        return far > desktopFar ? std::max(desktopNear - near, desktopFar - far) : 0;
+    };
+    const QPoint by(shift(frame.left(), frame.right(), desktop.left(), desktop.right()),
+                    shift(frame.top(), frame.bottom(), desktop.top(), desktop.bottom()));
+    if (!by.isNull())
+        m_window.move(m_window.pos() + by);
 }
 
 void MainWindowLayout::ZoomChanged()

@@ -81,6 +81,8 @@ private:
     int H() const;
     void FormResize(const DockSite *sender);
     int menuBarHeight(int width) const;
+    // Moves a window that has grown past the desktop's edge back onto it.
+    void keepOnDesktop();
     int statusBarHeight() const;
     int outerWidth() const;
     // Steps of the arithmetic set the client size; applyClientSize gives
