@@ -261,3 +261,16 @@ TEST_F(CanvasTest, PreviewShowsNoSelectionAndAClickLeavesItWithoutAWrite)
     EXPECT_EQ(form.history().stack().count(), 0);
     EXPECT_TRUE(saved() == opened);
 }
+
+TEST_F(CanvasTest, ThePictureIsTheWorkAreaAsItIsAfterAMoveAndAnUndo)
+{
+    const auto freshGrab = [this] {
+        return form.workArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QPoint from = onCanvas(QPointF(45.5, 97.5));
+    drag(from, from + QPoint(30, 12));
+    EXPECT_TRUE(canvas().picture() == freshGrab()) << "after the move";
+    form.history().stack().undo();
+    settle();
+    EXPECT_TRUE(canvas().picture() == freshGrab()) << "after the undo";
+}
