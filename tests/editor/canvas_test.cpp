@@ -9,6 +9,8 @@
 #include "scripted_prompts.h"
 
 #include <QFile>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -273,4 +275,29 @@ TEST_F(CanvasTest, ThePictureIsTheWorkAreaAsItIsAfterAMoveAndAnUndo)
     form.history().stack().undo();
     settle();
     EXPECT_TRUE(canvas().picture() == freshGrab()) << "after the undo";
+}
+
+TEST_F(CanvasTest, CtrlWheelZoomsAboutTheSkinPixelUnderTheCursor)
+{
+    auto &panel = *form.findChild<QScrollArea *>(QStringLiteral("ImagePanel"));
+    // The cursor stays on one spot of the panel while the canvas zooms under it.
+    const QPoint spot = panel.viewport()->mapFrom(&canvas(), QPoint(412, 251));
+    const auto underSpot = [&] { return canvas().toSkin(canvas().mapFrom(panel.viewport(), QPointF(spot))); };
+    const QPointF skin = underSpot();
+    const auto wheel = [&](int delta) {
+        const QPointF at = canvas().mapFrom(panel.viewport(), QPointF(spot));
+        QWheelEvent event(at, canvas().mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&canvas(), &event);
+        settle();
+    };
+    // Touchpad deltas: three of 40 make one step.
+    for (int i = 0; i < 3; ++i)
+        wheel(40);
+    EXPECT_EQ(form.zoom(), 200);
+    wheel(120);
+    EXPECT_EQ(form.zoom(), 300);
+    EXPECT_NEAR(underSpot().x(), skin.x(), 1.0);
+    EXPECT_NEAR(underSpot().y(), skin.y(), 1.0);
+    EXPECT_EQ(form.history().stack().count(), 0);
 }

@@ -576,3 +576,22 @@ TEST_F(CodeFormTest, ALargerScreenGrowsTheWorkAreaWithTheWindow)
     EXPECT_GE(form.windowLayout().clientSize().width(), 1000);
     EXPECT_GE(form.windowLayout().clientSize().height(), 600);
 }
+
+TEST_F(CodeFormTest, ASkinOpensAt100OrAtFitAndAgainAtTheZoomItWasLeftAt)
+{
+    open();
+    EXPECT_EQ(form.zoom(), 100) << "800 x 480 fits the desktop";
+
+    FixtureSkin large(HomeAndRadioSkin());
+    addImages(large);
+    large.addImage("Screens/main_off.png", {3000, 1800});
+    ASSERT_TRUE(form.openSkin(large.skinFile()));
+    EXPECT_EQ(form.zoom(), 50) << "the largest level at which 3000 x 1800 fits a 2560 x 1600 desktop";
+    EXPECT_EQ(form.zoom(), form.fittingZoom());
+
+    form.setZoom(200);
+    open();
+    EXPECT_EQ(form.zoom(), 100);
+    ASSERT_TRUE(form.openSkin(large.skinFile()));
+    EXPECT_EQ(form.zoom(), 200) << "the zoom the skin was left at in this session";
+}
