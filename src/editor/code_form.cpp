@@ -73,11 +73,12 @@ TCodeForm::TCodeForm(QWidget *parent)
     });
     m_layout = new MainWindowLayout(*this, *m_workArea, *m_panel, m_session.state);
     connect(this, &TCodeForm::skinOpened, m_layout, [this] {
-        m_layout->SkinOpened(m_session.shown.bounds);
         zoomForOpenedSkin();
+        m_layout->SkinOpened(m_session.shown.bounds);
     });
+    // Zooming in and out keeps the window as it is and scrolls; Actual Size
+    // and Fit size the window for the zoom they choose.
     connect(m_panel, &CanvasPanel::zoomChanged, this, [this](int percent) {
-        m_layout->ZoomChanged();
         if (m_session.skinOpen())
             m_zoomOfSkin.insert(m_session.state.currentSkinFile, percent);
         showZoom();
@@ -220,9 +221,9 @@ void TCodeForm::createViewMenu()
         ->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     view->addAction(QStringLiteral("Zoom &Out"), this, [this] { setZoom(ZoomLevels::zoomedOut(zoom())); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+-")));
-    view->addAction(QStringLiteral("&Actual Size"), this, [this] { setZoom(ZoomLevels::kActualSize); })
+    view->addAction(QStringLiteral("&Actual Size"), this, [this] { zoomAndLayOut(ZoomLevels::kActualSize); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
-    view->addAction(QStringLiteral("&Fit"), this, [this] { setZoom(fittingZoom()); })
+    view->addAction(QStringLiteral("&Fit"), this, [this] { zoomAndLayOut(fittingZoom()); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+9")));
     view->addSeparator();
     m_preview = view->addAction(QStringLiteral("&Preview"));
@@ -245,6 +246,12 @@ void TCodeForm::setZoom(int percent)
 {
     // Zooming about the middle of what is in sight keeps it in sight.
     m_panel->zoomAbout(percent, QRectF(m_panel->viewport()->rect()).center());
+}
+
+void TCodeForm::zoomAndLayOut(int percent)
+{
+    setZoom(percent);
+    m_layout->ZoomChanged();
 }
 
 int TCodeForm::fittingZoom() const

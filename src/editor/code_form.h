@@ -50,9 +50,12 @@ public:
     TWorkArea *workArea() const { return m_workArea; }
     // What shows the work area: on the screen, magnified, with the selection.
     CanvasView &canvas() const;
-    // The zoom in percent; setting it changes nothing in the skin.
+    // The zoom in percent; setting it changes nothing in the skin. setZoom
+    // keeps the window's size (the canvas scrolls); zoomAndLayOut sizes the
+    // window to show as much of the screen as the desktop has room for.
     int zoom() const;
     void setZoom(int percent);
+    void zoomAndLayOut(int percent);
     // The largest zoom at which the whole screen fits the window.
     int fittingZoom() const;
     // View > Preview: the screen as the device shows it.

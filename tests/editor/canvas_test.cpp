@@ -281,7 +281,7 @@ TEST_F(CanvasTest, CtrlWheelZoomsAboutTheSkinPixelUnderTheCursor)
 {
     auto &panel = *form.findChild<QScrollArea *>(QStringLiteral("ImagePanel"));
     // The cursor stays on one spot of the panel while the canvas zooms under it.
-    const QPoint spot = panel.viewport()->mapFrom(&canvas(), QPoint(412, 251));
+    const QPoint spot = canvas().mapTo(panel.viewport(), QPoint(412, 251));
     const auto underSpot = [&] { return canvas().toSkin(canvas().mapFrom(panel.viewport(), QPointF(spot))); };
     const QPointF skin = underSpot();
     const auto wheel = [&](int delta) {
