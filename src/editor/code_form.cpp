@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QUndoView>
+#include <algorithm>
 
 namespace {
 
@@ -256,15 +257,16 @@ void TCodeForm::zoomAndLayOut(int percent)
 
 int TCodeForm::fittingZoom() const
 {
-    return ZoomLevels::fitting(m_session.shown.bounds, m_layout->roomForPanel());
+    // What the canvas shows: the screen, on a work area never smaller than
+    // its minimum.
+    const QSize shown = m_session.shown.bounds.expandedTo(m_workArea->minimumSize());
+    return ZoomLevels::fitting(shown, m_layout->roomForPanel());
 }
 
 void TCodeForm::zoomForOpenedSkin()
 {
-    const QSize room = m_layout->roomForPanel();
-    const QSize screen = m_session.shown.bounds;
-    const bool fits = screen.width() <= room.width() && screen.height() <= room.height();
-    setZoom(m_zoomOfSkin.value(m_session.state.currentSkinFile, fits ? ZoomLevels::kActualSize : fittingZoom()));
+    const int fit = fittingZoom();
+    setZoom(m_zoomOfSkin.value(m_session.state.currentSkinFile, std::min(fit, int(ZoomLevels::kActualSize))));
 }
 
 void TCodeForm::showZoom()
