@@ -1,6 +1,9 @@
 #include "canvas_view.h"
 
+#include "editor/object_edits.h"
+#include "editor/object_selection.h"
 #include "editor/resize_handles.h"
+#include "editor/snapping.h"
 #include "objects/tcs_icon.h"
 #include "objects/work_area.h"
 
@@ -11,7 +14,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,12 +31,6 @@ constexpr double kHandleSide = 7;
 // The outline lies one device pixel outside the box and the handles reach
 // half their side beyond it: what a change of selection repaints around it.
 constexpr int kSelectionMargin = 6;
-
-// The smallest box Shift-resize leaves: a picture can be smaller than a panel.
-int leastSizeOf(const QWidget *object)
-{
-    return qobject_cast<const TCSIcon *>(object) ? 5 : 20;
-}
 
 } // namespace
 
@@ -65,12 +64,22 @@ void CanvasView::setZoom(int percent)
     update();
 }
 
-void CanvasView::setSelection(QWidget *object, bool resizable)
+void CanvasView::setSelection(ObjectSelection *selection)
 {
-    m_selected = object;
+    m_selection = selection;
+}
+
+void CanvasView::selectionChanged(bool resizable)
+{
     m_resizable = resizable;
     updateSkinRect(m_drawnSelection);
-    updateSkinRect(m_drawnSelection = object ? QRect(object->mapTo(&m_area, QPoint()), object->size()) : QRect());
+    m_drawnSelection = m_selection ? m_selection->bounds(&m_area) : QRect();
+    updateSkinRect(m_drawnSelection);
+}
+
+void CanvasView::setSnapping(bool on)
+{
+    m_snapping = on;
 }
 
 void CanvasView::setOutlineEnabled(bool enabled)
@@ -157,9 +166,8 @@ void CanvasView::refresh()
         m_reducedStale = true;
         updateSkinRect(dirty.boundingRect());
     }
-    // The selection follows its object as the object moves or resizes.
-    if (m_selected)
-        setSelection(m_selected, m_resizable);
+    // The outlines follow their objects as they move or resize.
+    selectionChanged(m_resizable);
 }
 
 QRect CanvasView::viewRect(const QRect &skin) const
@@ -225,12 +233,17 @@ void CanvasView::paintPicture(QPainter &painter, const QRect &exposed)
     painter.drawImage(QPointF(device.topLeft()) / ratio, block);
 }
 
-QRectF CanvasView::selectionBox() const
+QRect CanvasView::areaBox(const QWidget *object) const
 {
-    // In device pixels: the first and one past the last device pixel that
-    // show the object's skin pixels.
+    return {object->mapTo(&m_area, QPoint()), object->size()};
+}
+
+QRectF CanvasView::deviceBox(const QWidget *object) const
+{
+    // The first and one past the last device pixel that show the object's
+    // skin pixels.
     const double deviceScale = m_scale * devicePixelRatioF();
-    const QRect box(m_selected->mapTo(&m_area, QPoint()), m_selected->size());
+    const QRect box = areaBox(object);
     const auto edge = [deviceScale](int skin) { return std::ceil(skin * deviceScale); };
     return QRectF(QPointF(edge(box.left()), edge(box.top())),
                   QPointF(edge(box.left() + box.width()), edge(box.top() + box.height())));
@@ -238,33 +251,53 @@ QRectF CanvasView::selectionBox() const
 
 void CanvasView::paintSelection(QPainter &painter)
 {
-    if (!m_selected || !m_outlineEnabled || !m_selected->isVisible())
-        return;
     const double ratio = devicePixelRatioF();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
-    const QRectF box = selectionBox();
-    const QRect frame = QRectF(box.left() - 1, box.top() - 1, box.width() + 1, box.height() + 1).toRect();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(frame);
-    painter.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
-    painter.drawRect(frame);
-    if (m_resizable) {
-        const double side = std::round(kHandleSide * ratio);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::white);
-        for (const ResizeHandles::Handle &handle : ResizeHandles::all())
-            painter.drawRect(ResizeHandles::area(handle, QRectF(frame), side).toRect());
+    if (m_selection && m_outlineEnabled) {
+        const QList<QWidget *> objects = m_selection->objects();
+        for (QWidget *object : objects) {
+            if (object->isVisible())
+                paintOutline(painter, object, object == objects.first(), objects.size() == 1 && m_resizable);
+        }
+    }
+    const double deviceScale = m_scale * ratio;
+    painter.setPen(QPen(QColor(255, 0, 200), 1));
+    for (const QLine &guide : m_guides)
+        painter.drawLine(QLineF(QPointF(guide.p1()) * deviceScale, QPointF(guide.p2()) * deviceScale).toLine());
+    if (m_band) {
+        painter.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(m_band->topLeft() * ratio, m_band->size() * ratio).toRect());
     }
     painter.restore();
 }
 
+void CanvasView::paintOutline(QPainter &painter, const QWidget *object, bool key, bool handles)
+{
+    const QRectF box = deviceBox(object);
+    const QRect frame = QRectF(box.left() - 1, box.top() - 1, box.width() + 1, box.height() + 1).toRect();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(QColor(0, 200, 255), 1, key ? Qt::SolidLine : Qt::DashLine));
+    painter.drawRect(frame);
+    if (!handles)
+        return;
+    const double side = std::round(kHandleSide * devicePixelRatioF());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    for (const ResizeHandles::Handle &handle : ResizeHandles::all())
+        painter.drawRect(ResizeHandles::area(handle, QRectF(frame), side).toRect());
+}
+
 std::optional<Qt::Edges> CanvasView::handleAt(QPointF view) const
 {
-    if (!m_selected || !m_resizable || !m_outlineEnabled || m_preview || !m_selected->isVisible())
+    QWidget *object = m_selection ? m_selection->key() : nullptr;
+    if (!object || m_selection->count() != 1 || !m_resizable || !m_outlineEnabled || m_preview || !object->isVisible())
         return std::nullopt;
     const double ratio = devicePixelRatioF();
-    const QRectF box = selectionBox();
+    const QRectF box = deviceBox(object);
     const QRectF frame(box.left() - 1, box.top() - 1, box.width() + 1, box.height() + 1);
     for (const ResizeHandles::Handle &handle : ResizeHandles::all()) {
         if (ResizeHandles::area(handle, frame, std::round(kHandleSide * ratio) + 2).contains(view * ratio))
@@ -314,20 +347,37 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
         emit previewLeft();
         return;
     }
-    if (!m_area.input().dragging() && !m_handleDrag) {
+    const bool first = !m_area.input().dragging() && !m_handleDrag && !m_objectDrag && !m_band;
+    if (first) {
         m_pressView = event->position();
         m_pressSkin = skinPixelAt(m_pressView);
         const std::optional<Qt::Edges> edges = handleAt(m_pressView);
         if (edges && event->button() == Qt::LeftButton) {
-            m_handleDrag = HandleDrag{m_selected, *edges, m_selected->geometry()};
-            emit resizeStarted(m_selected);
+            QWidget *object = m_selection->key();
+            m_handleDrag = HandleDrag{object, *edges, object->geometry()};
+            emit resizeStarted(object);
             return;
         }
     }
-    if (m_handleDrag)
+    if (m_handleDrag || m_objectDrag || m_band)
         return;
+    // The object takes the press as always: it is selected and remembers
+    // what it holds, so that its release writes what the drag changed.
     m_area.input().press(pointerEvent(*event));
     showCursorFor(event->position());
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (!first || event->button() != Qt::LeftButton || (modifiers & Qt::ShiftModifier))
+        return;
+    QWidget *part = m_area.input().current();
+    QWidget *object = ObjectSelection::objectOf(part, &m_area);
+    if (!object) {
+        m_band = QRectF(m_pressView, m_pressView);
+        return;
+    }
+    // A drag of an icon inside its button moves only the icon.
+    const bool movesWhole = part == object || !qobject_cast<TCSIcon *>(part);
+    if (movesWhole && !(modifiers & Qt::ControlModifier) && m_selection && m_selection->contains(object))
+        startObjectDrag(object);
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent *event)
@@ -335,14 +385,24 @@ void CanvasView::mouseMoveEvent(QMouseEvent *event)
     emit cursorMoved(skinPixelAt(event->position()));
     if (m_preview)
         return;
+    const QPointF wayInSkin = toSkin(event->position() - m_pressView);
+    const QPoint way(int(std::lround(wayInSkin.x())), int(std::lround(wayInSkin.y())));
     if (m_handleDrag) {
         if (QWidget *object = m_handleDrag->object) {
-            const QPointF way = toSkin(event->position() - m_pressView);
             const QSize bounds = object->parentWidget() ? object->parentWidget()->size() : m_area.size();
-            emit resizeWanted(object, ResizeHandles::resized(m_handleDrag->start, m_handleDrag->edges,
-                                                             QPoint(int(std::lround(way.x())), int(std::lround(way.y()))),
-                                                             leastSizeOf(object), bounds));
+            emit resizeWanted(object, ResizeHandles::resized(m_handleDrag->start, m_handleDrag->edges, way,
+                                                             ObjectEdits::smallestSize(object) - 1, bounds));
         }
+        return;
+    }
+    if (m_objectDrag) {
+        dragObjects(way, event->modifiers());
+        return;
+    }
+    if (m_band) {
+        update(m_band->toAlignedRect().adjusted(-2, -2, 2, 2));
+        m_band = QRectF(m_pressView, event->position()).normalized();
+        update(m_band->toAlignedRect().adjusted(-2, -2, 2, 2));
         return;
     }
     m_area.input().move(pointerEvent(*event));
@@ -363,8 +423,92 @@ void CanvasView::mouseReleaseEvent(QMouseEvent *event)
         showCursorFor(event->position());
         return;
     }
+    if (m_band) {
+        if (event->button() != Qt::LeftButton)
+            return;
+        update(m_band->toAlignedRect().adjusted(-2, -2, 2, 2));
+        const QRectF band = *m_band;
+        m_band.reset();
+        m_area.input().release(pointerEvent(*event));
+        emit bandDrawn(QRectF(toSkin(band.topLeft()), toSkin(band.bottomRight())).toAlignedRect(),
+                       event->modifiers() & Qt::ControlModifier);
+        return;
+    }
+    const QList<QWidget *> others = m_objectDrag ? othersInDrag() : QList<QWidget *>();
+    const bool endsObjectDrag = m_objectDrag && event->button() == Qt::LeftButton;
+    if (endsObjectDrag) {
+        m_objectDrag.reset();
+        for (const QLine &guide : std::exchange(m_guides, {}))
+            updateSkinRect(QRect(guide.p1(), guide.p2()).normalized().adjusted(-1, -1, 1, 1));
+    }
     m_area.input().release(pointerEvent(*event));
+    if (endsObjectDrag)
+        emit objectDragFinished(others);
     showCursorFor(event->position());
+}
+
+void CanvasView::startObjectDrag(QWidget *grabbed)
+{
+    ObjectDrag drag{grabbed, {{grabbed, grabbed->pos()}}};
+    for (QWidget *object : m_selection->objects()) {
+        if (object != grabbed)
+            drag.moved.append({object, object->pos()});
+    }
+    m_objectDrag = drag;
+    emit objectDragStarted(othersInDrag());
+}
+
+QList<QWidget *> CanvasView::othersInDrag() const
+{
+    QList<QWidget *> others;
+    for (const MovedObject &moved : m_objectDrag->moved.mid(1)) {
+        if (moved.object)
+            others.append(moved.object);
+    }
+    return others;
+}
+
+void CanvasView::dragObjects(QPoint way, Qt::KeyboardModifiers modifiers)
+{
+    const QList<MovedObject> &moved = m_objectDrag->moved;
+    QWidget *grabbed = m_objectDrag->grabbed;
+    if (!grabbed)
+        return;
+    for (const QLine &guide : std::exchange(m_guides, {}))
+        updateSkinRect(QRect(guide.p1(), guide.p2()).normalized().adjusted(-1, -1, 1, 1));
+    if (m_snapping && !(modifiers & Qt::AltModifier)) {
+        // The grabbed object's edges and centre meet those of the objects
+        // that stay and of the screen, within 6 screen pixels.
+        QList<QRect> targets{m_area.Image->geometry().isEmpty() ? m_area.rect() : m_area.Image->geometry()};
+        for (QWidget *object : m_area.objects()) {
+            if (object->isVisible() && !m_selection->contains(object))
+                targets.append(areaBox(object));
+        }
+        const QRect start(grabbed->parentWidget()->mapTo(&m_area, moved.first().start), grabbed->size());
+        const Snap snap = SnapBox(start.translated(way), targets, int(6 / m_scale));
+        way += snap.offset;
+        m_guides = snap.guides;
+    }
+    // The selection is kept inside the screen as one: the way is cut to what
+    // every object can go.
+    QPoint least(INT_MIN / 2, INT_MIN / 2);
+    QPoint most(INT_MAX / 2, INT_MAX / 2);
+    for (const MovedObject &object : moved) {
+        if (!object.object)
+            continue;
+        const QSize bounds = object.object->parentWidget()->size();
+        least = QPoint(std::max(least.x(), -object.start.x()), std::max(least.y(), -object.start.y()));
+        most = QPoint(std::min(most.x(), bounds.width() - object.object->width() - object.start.x()),
+                      std::min(most.y(), bounds.height() - object.object->height() - object.start.y()));
+    }
+    way = QPoint(least.x() > most.x() ? 0 : std::clamp(way.x(), least.x(), most.x()),
+                 least.y() > most.y() ? 0 : std::clamp(way.y(), least.y(), most.y()));
+    for (const MovedObject &object : moved) {
+        if (object.object)
+            object.object->move(object.start + way);
+    }
+    for (const QLine &guide : m_guides)
+        updateSkinRect(QRect(guide.p1(), guide.p2()).normalized().adjusted(-1, -1, 1, 1));
 }
 
 void CanvasView::wheelEvent(QWheelEvent *event)

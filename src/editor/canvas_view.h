@@ -4,11 +4,13 @@
 #include "objects/pointer_input.h"
 
 #include <QImage>
+#include <QLine>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <optional>
 
+class ObjectSelection;
 class TWorkArea;
 
 // The work area as the user sees it. The work area itself is never on the
@@ -16,8 +18,10 @@ class TWorkArea;
 // shows that picture at a zoom level, each skin pixel a whole block of
 // device pixels (smoothly reduced below 100 %), so a magnified screen is the
 // 1:1 screen magnified. Mouse actions are turned into skin pixels for the
-// work area's input; the selection's outline and its resize handles are drawn
-// over the picture one device pixel wide, never magnified.
+// work area's input. The view moves the selected objects itself when one of
+// them is dragged (all of them, snapped to the others with guide lines),
+// draws a rubber band from the background, and draws the outlines, handles
+// and guides over the picture one device pixel wide, never magnified.
 class CanvasView : public QWidget
 {
     Q_OBJECT
@@ -32,8 +36,13 @@ public:
     QPointF toSkin(QPointF view) const { return view / m_scale; }
     QPointF toView(QPointF skin) const { return skin * m_scale; }
 
-    // The object whose outline (and, when `resizable`, handles) are drawn.
-    void setSelection(QWidget *object, bool resizable);
+    // The selection whose outlines are drawn (the key object's solid, the
+    // others' dashed) and whose objects a drag moves together; handles are
+    // drawn when one object is selected and `resizable` says it takes them.
+    void setSelection(ObjectSelection *selection);
+    void selectionChanged(bool resizable);
+    // Snapping to other objects while dragging (Alt holds it off for a drag).
+    void setSnapping(bool on);
     void setOutlineEnabled(bool enabled);
     // The screen as the device shows it: nothing of the editor drawn over it.
     void setPreview(bool on);
@@ -53,6 +62,12 @@ signals:
     void resizeFinished(QWidget *object);
     // A click while previewing.
     void previewLeft();
+    // A drag of selected objects starts on `grabbed` (which takes the press
+    // as always) and moves `others` with it; it ends with the release.
+    void objectDragStarted(const QList<QWidget *> &others);
+    void objectDragFinished(const QList<QWidget *> &others);
+    // A rubber band was drawn around `skin` (Ctrl held: `adding`).
+    void bandDrawn(const QRect &skin, bool adding);
     // Ctrl+wheel: `steps` zoom steps (positive: in) about the view point `at`.
     void wheelZoom(int steps, QPointF at);
 
@@ -71,13 +86,29 @@ private:
         Qt::Edges edges;
         QRect start;
     };
+    struct MovedObject
+    {
+        QPointer<QWidget> object;
+        QPoint start; // in its parent's pixels
+    };
+    struct ObjectDrag
+    {
+        QPointer<QWidget> grabbed;
+        QList<MovedObject> moved; // the grabbed one first
+    };
+
+    void startObjectDrag(QWidget *grabbed);
+    void dragObjects(QPoint way, Qt::KeyboardModifiers modifiers);
+    QList<QWidget *> othersInDrag() const;
+    QRect areaBox(const QWidget *object) const;
+    void paintOutline(QPainter &painter, const QWidget *object, bool key, bool handles);
 
     void noteDirty(QWidget *widget, const QRegion &region);
     void noteMoved(QWidget *widget, QEvent *event);
     void areaResized();
     void updateSkinRect(const QRect &skin);
     QRect viewRect(const QRect &skin) const;
-    QRectF selectionBox() const; // in view pixels
+    QRectF deviceBox(const QWidget *object) const;
     const QImage &reducedPicture();
     void paintPicture(QPainter &painter, const QRect &exposed);
     void paintSelection(QPainter &painter);
@@ -96,11 +127,15 @@ private:
     bool m_inSync = false;    // Qt paints the work area for a screen nobody sees
     int m_zoom = ZoomLevels::kActualSize;
     double m_scale = 1.0;
-    QPointer<QWidget> m_selected;
+    ObjectSelection *m_selection = nullptr;
     bool m_resizable = false;
+    bool m_snapping = true;
+    QList<QLine> m_guides;                 // in skin pixels, while a snapped drag lasts
+    std::optional<QRectF> m_band;          // in view pixels, while a rubber band is drawn
+    std::optional<ObjectDrag> m_objectDrag;
     bool m_outlineEnabled = true;
     bool m_preview = false;
-    QRect m_drawnSelection; // skin pixels the last drawn outline covered
+    QRect m_drawnSelection; // skin pixels the last drawn outlines covered
     QPointF m_pressView;
     QPoint m_pressSkin;
     std::optional<HandleDrag> m_handleDrag;

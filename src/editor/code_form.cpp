@@ -13,6 +13,7 @@
 #include "editor/main_window_layout.h"
 #include "editor/next_paint_notifier.h"
 #include "editor/object_edits.h"
+#include "editor/object_selection.h"
 #include "editor/picture_refresh.h"
 #include "editor/screen_loader.h"
 #include "editor/selection_follower.h"
@@ -25,6 +26,7 @@
 #include "objects/tcs_panel.h"
 #include "objects/work_area.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -89,6 +91,19 @@ TCodeForm::TCodeForm(QWidget *parent)
     m_splash->setGeometry(197, -2, 576, 428);
     m_session.shown.key = QStringLiteral("Screen_0");
     m_selection = new SelectionFollower(m_workArea);
+    m_objectSelection = new ObjectSelection;
+    m_objectSelection->setParent(this);
+    canvas().setSelection(m_objectSelection);
+    connect(m_objectSelection, &ObjectSelection::changed, this, &TCodeForm::selectionChanged);
+    connect(&canvas(), &CanvasView::bandDrawn, this, &TCodeForm::selectBand);
+    connect(&canvas(), &CanvasView::objectDragStarted, this, [this](const QList<QWidget *> &others) {
+        for (QWidget *object : others)
+            m_edits->beginEdit(object);
+    });
+    connect(&canvas(), &CanvasView::objectDragFinished, this, [this](const QList<QWidget *> &others) {
+        for (QWidget *object : others)
+            m_edits->finishEdit(object);
+    });
     m_objectStatus = new QLabel(this);
     m_cursorStatus = new QLabel(this);
     m_zoomStatus = new QLabel(this);
@@ -99,7 +114,7 @@ TCodeForm::TCodeForm(QWidget *parent)
     showZoom();
     connect(m_selection, &SelectionFollower::objectChanged, this, [this](QWidget *object) {
         showObjectStatus(object);
-        canvas().setSelection(object, ObjectEdits::resizesByHandles(object));
+        canvas().selectionChanged(ObjectEdits::resizesByHandles(object));
     });
     connect(&canvas(), &CanvasView::cursorMoved, this, [this](QPoint at) {
         m_cursorStatus->setText(QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
@@ -170,8 +185,11 @@ void TCodeForm::createMenus()
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     edit->addAction(undo);
     edit->addAction(redo);
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("Select &All"), this, &TCodeForm::selectAll)->setShortcut(QKeySequence::SelectAll);
 
     createViewMenu();
+    createArrangeMenu();
 
     QMenu *templates = menuBar()->addMenu(QStringLiteral("&Template"));
     templates->addAction(QStringLiteral("Export"), this, &TCodeForm::ExportClick);
@@ -226,11 +244,141 @@ void TCodeForm::createViewMenu()
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
     view->addAction(QStringLiteral("&Fit"), this, [this] { zoomAndLayOut(fittingZoom()); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+9")));
+    QAction *snap = view->addAction(QStringLiteral("&Snap"));
+    snap->setCheckable(true);
+    snap->setChecked(true);
+    connect(snap, &QAction::toggled, &canvas(), &CanvasView::setSnapping);
     view->addSeparator();
     m_preview = view->addAction(QStringLiteral("&Preview"));
     m_preview->setCheckable(true);
     m_preview->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(QStringLiteral("Ctrl+R"))});
     connect(m_preview, &QAction::toggled, this, &TCodeForm::setPreview);
+}
+
+void TCodeForm::createArrangeMenu()
+{
+    QMenu *arrangeMenu = menuBar()->addMenu(QStringLiteral("&Arrange"));
+    const struct
+    {
+        const char *title;
+        Arrange::Command command;
+    } commands[] = {
+        {"Align &Left", Arrange::Command::AlignLeft},
+        {"Centre &Horizontally", Arrange::Command::CentreHorizontally},
+        {"Align &Right", Arrange::Command::AlignRight},
+        {"Align &Top", Arrange::Command::AlignTop},
+        {"Centre &Vertically", Arrange::Command::CentreVertically},
+        {"Align &Bottom", Arrange::Command::AlignBottom},
+        {nullptr, {}},
+        {"&Distribute Horizontally", Arrange::Command::DistributeHorizontally},
+        {"Distribut&e Vertically", Arrange::Command::DistributeVertically},
+        {nullptr, {}},
+        {"Same &Width", Arrange::Command::SameWidth},
+        {"Same Hei&ght", Arrange::Command::SameHeight},
+        {"&Same Size", Arrange::Command::SameSize},
+    };
+    for (const auto &c : commands) {
+        if (!c.title)
+            arrangeMenu->addSeparator();
+        else
+            arrangeMenu->addAction(QString::fromUtf8(c.title), this, [this, command = c.command] { arrange(command); });
+    }
+    arrangeMenu->addSeparator();
+    QMenu *relative = arrangeMenu->addMenu(QStringLiteral("Relative &To"));
+    auto *choices = new QActionGroup(relative);
+    const struct
+    {
+        const char *title;
+        ArrangeRelativeTo reference;
+    } references[] = {{"&Key Object", ArrangeRelativeTo::KeyObject},
+                      {"&Selection", ArrangeRelativeTo::Selection},
+                      {"S&creen", ArrangeRelativeTo::Screen}};
+    for (const auto &r : references) {
+        QAction *choice = relative->addAction(QString::fromUtf8(r.title), this,
+                                              [this, reference = r.reference] { setArrangeRelativeTo(reference); });
+        choice->setCheckable(true);
+        choice->setChecked(r.reference == m_arrangeRelativeTo);
+        choices->addAction(choice);
+    }
+}
+
+void TCodeForm::arrange(Arrange::Command command)
+{
+    const QList<QWidget *> objects = m_objectSelection->objects();
+    if (objects.isEmpty())
+        return;
+    // In document order, which is the order the screen was built in.
+    QList<QWidget *> ordered;
+    for (QWidget *object : m_workArea->findChildren<QWidget *>()) {
+        if (objects.contains(object))
+            ordered.append(object);
+    }
+    const auto boxOf = [this](const QWidget *object) { return QRect(object->mapTo(m_workArea, QPoint()), object->size()); };
+    QList<QRect> boxes;
+    for (QWidget *object : ordered)
+        boxes.append(boxOf(object));
+    const QRect screen(QPoint(), m_session.shown.bounds);
+    QRect reference = screen;
+    if (objects.size() > 1 && m_arrangeRelativeTo == ArrangeRelativeTo::KeyObject)
+        reference = boxOf(m_objectSelection->key());
+    else if (objects.size() > 1 && m_arrangeRelativeTo == ArrangeRelativeTo::Selection)
+        reference = m_objectSelection->bounds(m_workArea);
+    const QList<QRect> arranged = Arrange::arranged(command, boxes, reference);
+    for (QWidget *object : ordered)
+        m_edits->beginEdit(object);
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        QWidget *object = ordered[i];
+        const QRect box(object->parentWidget()->mapFrom(m_workArea, arranged[i].topLeft()), arranged[i].size());
+        // A button moved takes its icon along; one resized keeps it in place.
+        if (box.size() == object->size())
+            object->move(box.topLeft());
+        else
+            ObjectEdits::resizeTo(object, box);
+    }
+    for (QWidget *object : ordered)
+        m_edits->finishEdit(object);
+    m_session.toolWindows().showObjectProperties(m_objectSelection->key());
+}
+
+void TCodeForm::clearSelection()
+{
+    m_objectSelection->clear();
+    m_session.state.currentObject = nullptr;
+    m_selection->follow(nullptr);
+}
+
+void TCodeForm::selectionChanged()
+{
+    QWidget *key = m_objectSelection->key();
+    m_session.state.currentObject = key;
+    m_selection->follow(key);
+    showObjectStatus(key);
+}
+
+void TCodeForm::selectBand(const QRect &skin, bool adding)
+{
+    QList<QWidget *> inside;
+    for (QWidget *object : m_workArea->objects()) {
+        if (object->isVisible() && skin.contains(object->geometry()))
+            inside.append(object);
+    }
+    if (adding) {
+        m_objectSelection->add(inside);
+        return;
+    }
+    m_objectSelection->clear();
+    m_objectSelection->add(inside);
+}
+
+void TCodeForm::selectAll()
+{
+    QList<QWidget *> shown;
+    for (QWidget *object : m_workArea->objects()) {
+        if (object->isVisible())
+            shown.append(object);
+    }
+    m_objectSelection->clear();
+    m_objectSelection->add(shown);
 }
 
 CanvasView &TCodeForm::canvas() const
@@ -290,9 +438,11 @@ void TCodeForm::showObjectStatus(QWidget *object)
             m_objectStatus->clear();
         return;
     }
-    const QRect box(object->mapTo(m_workArea, QPoint(0, 0)), object->size());
+    const int count = m_objectSelection->count();
+    const QRect box = count > 1 ? m_objectSelection->bounds(m_workArea)
+                                : QRect(object->mapTo(m_workArea, QPoint(0, 0)), object->size());
     m_objectStatus->setText(QStringLiteral("%1   X %2  Y %3  W %4  H %5")
-                                .arg(object->property("XPath").toString())
+                                .arg(count > 1 ? QStringLiteral("%1 objects").arg(count) : object->property("XPath").toString())
                                 .arg(box.x())
                                 .arg(box.y())
                                 .arg(box.width())
@@ -451,8 +601,7 @@ bool TCodeForm::openSkin(const QString &fileName)
     tools.setActivePage(NavigationPage::Screens);
     loadShownScreen(pathsOf(m_session.catalogue.screens()));
     tools.setImageSize(m_session.shown.picture.width(), m_session.shown.picture.height());
-    state.currentObject = nullptr;
-    m_selection->follow(nullptr);
+    clearSelection();
     emit skinOpened();
     return true;
 }
@@ -608,8 +757,7 @@ void TCodeForm::SaveState(const QString &thumbnailKey, SizeCheck check)
         m_session.state.currentThumbnail = thumbnailKey;
         ReloadScreen(check);
     }
-    m_session.state.currentObject = nullptr;
-    m_selection->follow(nullptr);
+    clearSelection();
 }
 
 void TCodeForm::showNeighbourScreen(int steps)
@@ -626,7 +774,7 @@ void TCodeForm::ReloadScreen(SizeCheck check)
     m_session.shown.sectionPath = entry->path;
     m_session.shown.key = entry->key;
     // Nothing stays selected across a rebuild: the objects are new.
-    m_session.state.currentObject = nullptr;
+    clearSelection();
     const bool screen = entry->key.startsWith(QLatin1String("Screen_"));
     const QStringList catalogueList = pathsOf(screen ? m_session.catalogue.screens() : m_session.catalogue.dialogs());
     const bool home = entry->key == QLatin1String("Screen_0");
@@ -743,19 +891,28 @@ void TCodeForm::setBackground(const QImage &picture)
 ScreenLoader::Handlers TCodeForm::loaderHandlers()
 {
     return {
-        [this](QWidget *sender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { ControlMouseDown(sender); },
+        [this](QWidget *sender, Qt::MouseButton, Qt::KeyboardModifiers modifiers, QPoint) {
+            ControlMouseDown(sender, modifiers);
+        },
         [this](QWidget *sender, Qt::KeyboardModifiers, QPoint) { ControlMouseMoveObject(sender); },
         [this](QWidget *sender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { ControlMouseUp(sender); },
     };
 }
 
-void TCodeForm::ControlMouseDown(QWidget *sender)
+void TCodeForm::ControlMouseDown(QWidget *sender, Qt::KeyboardModifiers modifiers)
 {
     EditorState &state = m_session.state;
     ToolWindowLink &tools = m_session.toolWindows();
     state.mouseDownOnObject = true;
-    state.currentObject = sender;
-    m_selection->follow(sender);
+    if (modifiers & Qt::ControlModifier)
+        m_objectSelection->toggle(sender);
+    else if (m_objectSelection->contains(sender))
+        m_objectSelection->makeKey(sender);
+    else
+        m_objectSelection->select(sender);
+    sender = m_objectSelection->key();
+    if (!sender)
+        return;
     state.savedNavigationPage = int(tools.activePage());
     tools.setActivePage(NavigationPage::ObjectProperties);
     tools.showObjectProperties(sender);
@@ -801,10 +958,14 @@ bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
         tools.setTip(1);
         return false;
     }
+    const bool docked = m_layout->DockPanel1->isAncestorOf(widget) || m_layout->DockPanel2->isAncestorOf(widget);
+    if (key->key() == Qt::Key_Escape && !docked && m_objectSelection->count() > 0) {
+        clearSelection();
+        return true;
+    }
     if (!m_session.state.currentObject) {
         // Nothing to move: the key is dropped, unless it is typed into a
         // docked tool window and is not an arrow.
-        const bool docked = m_layout->DockPanel1->isAncestorOf(widget) || m_layout->DockPanel2->isAncestorOf(widget);
         return ObjectEdits::isArrow(key->key()) || !docked;
     }
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -814,5 +975,7 @@ bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
         tools.setTip(2);
         return m_edits->resize(key->key(), modifiers);
     }
+    if (m_objectSelection->count() > 1)
+        return m_edits->nudgeAll(m_objectSelection->objects(), key->key(), modifiers);
     return m_edits->nudge(key->key(), modifiers);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/arrange.h"
 #include "editor/background_decode.h"
 #include "editor/editor_session.h"
 #include "editor/recent_skins.h"
@@ -25,6 +26,7 @@ class EditHistory;
 class MainWindowLayout;
 class NextPaintNotifier;
 class ObjectEdits;
+class ObjectSelection;
 class SelectionFollower;
 class PictureRefresh;
 class SkinDiskMonitor;
@@ -64,6 +66,12 @@ public:
     MainWindowLayout &windowLayout() const { return *m_layout; }
     // The arrow-key nudge, the bounds objects are kept in and the apply operations.
     ObjectEdits &objectEdits() const { return *m_edits; }
+    // The selected objects of the shown screen; the key object is the current one.
+    ObjectSelection &selection() const { return *m_objectSelection; }
+    // Arrange menu: lines up, spaces or sizes the selected objects as one step.
+    void arrange(Arrange::Command command);
+    enum class ArrangeRelativeTo { KeyObject, Selection, Screen };
+    void setArrangeRelativeTo(ArrangeRelativeTo reference) { m_arrangeRelativeTo = reference; }
     QString shownScreenKey() const { return m_session.shown.key; }
     QString shownSectionPath() const { return m_session.shown.sectionPath; }
     const QImage &backgroundImage() const { return m_session.shown.picture; }
@@ -112,8 +120,10 @@ public:
     void ApplyObjectEdit(TCSPanel *object);
     void ApplyPictureEdit(TCSIcon *picture);
 
-    // The selection handlers every skin object reports its mouse to.
-    void ControlMouseDown(QWidget *sender);
+    // The selection handlers every skin object reports its mouse to. A press
+    // selects the object; with Ctrl it goes in or out of the selection; on a
+    // selected object it makes that one the key.
+    void ControlMouseDown(QWidget *sender, Qt::KeyboardModifiers modifiers = {});
     void ControlMouseMoveObject(QWidget *sender);
     void ControlMouseUp(QWidget *sender);
 
@@ -138,6 +148,12 @@ protected:
 private:
     void createMenus();
     void createViewMenu();
+    void createArrangeMenu();
+    // Nothing selected: the objects of a rebuilt screen are new.
+    void clearSelection();
+    void selectionChanged();
+    void selectBand(const QRect &skin, bool adding);
+    void selectAll();
     // The zoom a skin opens at: where the user left it this session, else
     // 100 % when the screen fits, else Fit.
     void zoomForOpenedSkin();
@@ -196,6 +212,8 @@ private:
     MainWindowLayout *m_layout = nullptr;
     QLabel *m_splash = nullptr;
     CanvasPanel *m_panel = nullptr;
+    ObjectSelection *m_objectSelection = nullptr;
+    ArrangeRelativeTo m_arrangeRelativeTo = ArrangeRelativeTo::KeyObject;
     SelectionFollower *m_selection = nullptr;
     // The zoom each skin was last seen at in this session, by skin file.
     QHash<QString, int> m_zoomOfSkin;

@@ -88,6 +88,33 @@ bool ObjectEdits::nudge(int key, Qt::KeyboardModifiers modifiers)
                      kArrowsMoveTip);
 }
 
+bool ObjectEdits::nudgeAll(const QList<QWidget *> &objects, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!isArrow(key) || objects.isEmpty())
+        return false;
+    // The objects move as one: the step is cut to what every one of them
+    // can go inside its bounds, so their layout never squashes at an edge.
+    QPoint step = arrowStep(key, arrowStepSize(modifiers));
+    for (const QWidget *object : objects) {
+        const QPoint reachable = clampedPosition(object, object->pos() + step) - object->pos();
+        step = QPoint(std::abs(reachable.x()) < std::abs(step.x()) ? reachable.x() : step.x(),
+                      std::abs(reachable.y()) < std::abs(step.y()) ? reachable.y() : step.y());
+    }
+    for (QWidget *object : objects)
+        beginEdit(object);
+    for (QWidget *object : objects)
+        object->move(object->pos() + step);
+    for (QWidget *object : objects)
+        finishEdit(object);
+    m_session.toolWindows().showObjectProperties(objects.first());
+    return true;
+}
+
+int ObjectEdits::smallestSize(const QWidget *object)
+{
+    return resizeLimit(object) + 1;
+}
+
 bool ObjectEdits::resize(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!isArrow(key))

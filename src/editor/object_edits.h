@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <Qt>
@@ -23,6 +24,11 @@ public:
     // kept inside its bounds, writes it and shows its new values. Returns
     // true when the key was an arrow and has been used.
     bool nudge(int key, Qt::KeyboardModifiers modifiers);
+    // The same for several objects at once, moved as one.
+    bool nudgeAll(const QList<QWidget *> &objects, int key, Qt::KeyboardModifiers modifiers);
+    // The smallest width or height a resize leaves an object: what a
+    // Shift-drag leaves it.
+    static int smallestSize(const QWidget *object);
     // Resizes the current object by one Ctrl+arrow key from its right or
     // bottom edge (Right and Down grow it, Left and Up shrink it; 1 pixel, 5
     // with Shift), no smaller than a Shift-drag makes it and not past the

@@ -1,6 +1,8 @@
+#include "editor/arrange.h"
 #include "editor/canvas_view.h"
 #include "editor/code_form.h"
 #include "editor/edit_history.h"
+#include "editor/object_selection.h"
 #include "editor/resize_handles.h"
 #include "editor/zoom_levels.h"
 #include "fixture_skin.h"
@@ -300,4 +302,52 @@ TEST_F(CanvasTest, CtrlWheelZoomsAboutTheSkinPixelUnderTheCursor)
     EXPECT_NEAR(underSpot().x(), skin.x(), 1.0);
     EXPECT_NEAR(underSpot().y(), skin.y(), 1.0);
     EXPECT_EQ(form.history().stack().count(), 0);
+}
+
+namespace {
+
+const QString kButton2 = QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON2"); // X 300, Y 92, ICONX 368, ICONY 110
+const QString kButton4 = QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON4"); // X 40, Y 258, ICONX 108, ICONY 276
+
+} // namespace
+
+TEST_F(CanvasTest, ADragOfOneSelectedObjectMovesThemAllAsOneStepThatWritesOnlyPositions)
+{
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, onCanvas(QPointF(45.5, 97.5)));
+    QTest::mouseClick(&canvas(), Qt::LeftButton, Qt::ControlModifier, onCanvas(QPointF(305.5, 97.5)));
+    settle();
+    ASSERT_EQ(form.selection().count(), 2);
+    EXPECT_EQ(form.selection().key(), button1()) << "the first selected is the key";
+    EXPECT_EQ(form.history().stack().count(), 0) << "selecting writes nothing";
+
+    // Alt: placed freely, no snapping.
+    const QPoint from = onCanvas(QPointF(305.5, 97.5));
+    drag(from, from + QPoint(12, 0), Qt::AltModifier);
+    QByteArray expected = WithValue(WithValue(opened, kButton1, "X", "52"), kButton1, "ICONX", "120");
+    expected = WithValue(WithValue(expected, kButton2, "X", "312"), kButton2, "ICONX", "380");
+    EXPECT_TRUE(form.TempXML().toBytes() == expected);
+    EXPECT_EQ(form.history().stack().count(), 1);
+    form.history().stack().undo();
+    settle();
+    EXPECT_TRUE(form.TempXML().toBytes() == opened);
+}
+
+TEST_F(CanvasTest, ARubberBandSelectsWhatLiesWhollyInsideAndArrangeIsOneStep)
+{
+    // From the background left of BUTTON1 round BUTTON1 and BUTTON4, and
+    // only part of BUTTON2.
+    drag(onCanvas(QPointF(30, 85)), onCanvas(QPointF(350, 420)));
+    ASSERT_EQ(form.selection().count(), 2);
+    EXPECT_EQ(form.history().stack().count(), 0);
+
+    form.setArrangeRelativeTo(TCodeForm::ArrangeRelativeTo::KeyObject);
+    form.selection().makeKey(button1());
+    form.arrange(Arrange::Command::AlignTop);
+    settle();
+    const QByteArray expected = WithValue(WithValue(opened, kButton4, "Y", "92"), kButton4, "ICONY", "110");
+    EXPECT_TRUE(form.TempXML().toBytes() == expected);
+    EXPECT_EQ(form.history().stack().count(), 1);
+
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(form.selection().count(), 0);
 }

@@ -83,15 +83,19 @@ TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Fennick V0.60");
     EXPECT_EQ(form.windowTitle(), "Fennick Editor V0.601");
     EXPECT_EQ(itemTitles(form.menuBar()->actions()),
-              (QStringList{"&File", "&Edit", "&View", "&Template", "&Setup", "&Windows", "&Help"}));
+              (QStringList{"&File", "&Edit", "&View", "&Arrange", "&Template", "&Setup", "&Windows", "&Help"}));
     EXPECT_EQ(itemTitles(menu("&File")->actions()),
               (QStringList{"&Open", "Open &Recent", "&Save", "Save &As", "&Compare", "E&xit"}));
     EXPECT_EQ(itemTitles(item("&File", "&Open")->menu()->actions()), QStringList{"&Skin"});
     EXPECT_EQ(itemTitles(item("&File", "&Compare")->menu()->actions()),
               (QStringList{"With &Saved", "With &Revision…", "With &Other Skin…"}));
-    EXPECT_EQ(itemTitles(menu("&Edit")->actions()), (QStringList{"&Undo", "&Redo"}));
+    EXPECT_EQ(itemTitles(menu("&Edit")->actions()), (QStringList{"&Undo", "&Redo", "Select &All"}));
     EXPECT_EQ(itemTitles(menu("&View")->actions()),
-              (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit", "&Preview"}));
+              (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit", "&Snap", "&Preview"}));
+    EXPECT_EQ(itemTitles(menu("&Arrange")->actions()),
+              (QStringList{"Align &Left", "Centre &Horizontally", "Align &Right", "Align &Top", "Centre &Vertically",
+                           "Align &Bottom", "&Distribute Horizontally", "Distribut&e Vertically", "Same &Width",
+                           "Same Hei&ght", "&Same Size", "Relative &To"}));
     EXPECT_EQ(itemTitles(menu("&Template")->actions()), (QStringList{"Export", "Import"}));
     EXPECT_EQ(itemTitles(menu("&Setup")->actions()), QStringList{"Workspace Settings"});
     EXPECT_EQ(itemTitles(menu("&Windows")->actions()), (QStringList{"Object Bar", "Navigation Bar", "&Next Screen",
