@@ -13,6 +13,7 @@
 #include "editor/main_window_layout.h"
 #include "editor/next_paint_notifier.h"
 #include "editor/object_edits.h"
+#include "editor/object_list_window.h"
 #include "editor/object_selection.h"
 #include "editor/picture_refresh.h"
 #include "editor/screen_loader.h"
@@ -219,6 +220,19 @@ void TCodeForm::createMenus()
     outline->setCheckable(true);
     outline->setChecked(true);
     connect(outline, &QAction::toggled, &canvas(), &CanvasView::setOutlineEnabled);
+
+    auto *objectList = new ObjectListWindow(*m_workArea, *m_objectSelection, this);
+    connect(this, &TCodeForm::screenShown, objectList, &ObjectListWindow::refresh);
+    connect(m_history.get(), &EditHistory::stepRecorded, objectList, &ObjectListWindow::refresh);
+    connect(m_history.get(), &EditHistory::stepApplied, objectList, &ObjectListWindow::refresh);
+    connect(objectList, &ObjectListWindow::objectsChosen, this, [this] {
+        if (QWidget *key = m_objectSelection->key())
+            m_session.toolWindows().showObjectProperties(key);
+    });
+    QAction *listed = windows->addAction(QStringLiteral("Object &List"));
+    listed->setCheckable(true);
+    connect(listed, &QAction::triggered, objectList, &QWidget::setVisible);
+    connect(windows, &QMenu::aboutToShow, listed, [listed, objectList] { listed->setChecked(objectList->isVisible()); });
 
     auto *historyView = new QUndoView(&m_history->stack(), this);
     historyView->setWindowFlags(Qt::Tool);

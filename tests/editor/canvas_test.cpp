@@ -2,6 +2,7 @@
 #include "editor/canvas_view.h"
 #include "editor/code_form.h"
 #include "editor/edit_history.h"
+#include "editor/object_list_window.h"
 #include "editor/object_selection.h"
 #include "editor/resize_handles.h"
 #include "editor/zoom_levels.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QScrollArea>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -350,4 +352,28 @@ TEST_F(CanvasTest, ARubberBandSelectsWhatLiesWhollyInsideAndArrangeIsOneStep)
 
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_EQ(form.selection().count(), 0);
+}
+
+TEST_F(CanvasTest, TheObjectListSelectsWhatItsRowsNameAndShowsWhatIsSelected)
+{
+    auto *window = form.findChild<ObjectListWindow *>();
+    ASSERT_TRUE(window);
+    window->show();
+    QTreeWidget *list = window->list();
+    const auto rowOf = [list](const QString &path) -> QTreeWidgetItem * {
+        const QList<QTreeWidgetItem *> found = list->findItems(path, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    ASSERT_TRUE(rowOf(kButton4));
+    EXPECT_EQ(rowOf(kButton4)->text(3), "258");
+
+    list->setCurrentItem(rowOf(kButton4));
+    EXPECT_EQ(form.selection().objects().size(), 1);
+    EXPECT_EQ(form.selection().key()->property("XPath").toString(), kButton4);
+
+    form.ControlMouseDown(button1(), Qt::ControlModifier);
+    EXPECT_TRUE(rowOf(kButton1)->isSelected());
+    EXPECT_TRUE(rowOf(kButton4)->isSelected());
+    EXPECT_EQ(form.history().stack().count(), 0);
+    window->hide();
 }

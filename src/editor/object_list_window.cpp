@@ -1,0 +1,104 @@
+#include "object_list_window.h"
+
+#include "editor/object_selection.h"
+#include "objects/tcs_button.h"
+#include "objects/tcs_menu.h"
+#include "objects/work_area.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kObjectRole = Qt::UserRole;
+
+QWidget *objectOf(const QTreeWidgetItem *row)
+{
+    return row->data(0, kObjectRole).value<QPointer<QWidget>>();
+}
+
+} // namespace
+
+ObjectListWindow::ObjectListWindow(TWorkArea &area, ObjectSelection &selection, QWidget *parent)
+    : QWidget(parent, Qt::Tool)
+    , m_area(area)
+    , m_selection(selection)
+    , m_list(new QTreeWidget(this))
+{
+    setWindowTitle(QStringLiteral("Object List"));
+    resize(560, 420);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setHeaderLabels({QStringLiteral("Element"), QStringLiteral("Kind"), QStringLiteral("X"), QStringLiteral("Y"),
+                             QStringLiteral("W"), QStringLiteral("H"), QStringLiteral("Shown")});
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &ObjectListWindow::takeRowSelection);
+    connect(&m_selection, &ObjectSelection::changed, this, &ObjectListWindow::showSelection);
+}
+
+void ObjectListWindow::showEvent(QShowEvent *event)
+{
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void ObjectListWindow::refresh()
+{
+    if (!isVisible())
+        return;
+    QList<QWidget *> objects;
+    for (QWidget *object : m_area.objects()) {
+        objects.append(object);
+        if (auto *strip = qobject_cast<TCSMenu *>(object)) {
+            for (TCSButton *button : strip->buttons())
+                objects.append(button);
+        }
+    }
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    for (QWidget *object : objects) {
+        const QRect box(object->mapTo(&m_area, QPoint()), object->size());
+        auto *row = new QTreeWidgetItem(m_list, {object->property("XPath").toString(),
+                                                 QString::fromLatin1(object->metaObject()->className()),
+                                                 QString::number(box.x()), QString::number(box.y()),
+                                                 QString::number(box.width()), QString::number(box.height()),
+                                                 object->isVisibleTo(&m_area) ? QStringLiteral("yes") : QStringLiteral("hidden")});
+        row->setData(0, kObjectRole, QVariant::fromValue(QPointer<QWidget>(object)));
+    }
+    showSelection();
+}
+
+void ObjectListWindow::showSelection()
+{
+    m_showingSelection = true;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = m_list->topLevelItem(i);
+        row->setSelected(m_selection.contains(objectOf(row)));
+    }
+    m_showingSelection = false;
+}
+
+void ObjectListWindow::takeRowSelection()
+{
+    if (m_showingSelection)
+        return;
+    QList<QWidget *> chosen;
+    for (QTreeWidgetItem *row : m_list->selectedItems()) {
+        if (QWidget *object = objectOf(row))
+            chosen.append(object);
+    }
+    // The row clicked last is the one the user is looking at: the key.
+    QWidget *current = m_list->currentItem() ? objectOf(m_list->currentItem()) : nullptr;
+    if (current && chosen.contains(current)) {
+        chosen.removeOne(current);
+        chosen.prepend(current);
+    }
+    m_selection.clear();
+    m_selection.add(chosen);
+    emit objectsChosen();
+}
