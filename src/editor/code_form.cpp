@@ -30,6 +30,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -188,6 +189,21 @@ void TCodeForm::createMenus()
     edit->addAction(redo);
     edit->addSeparator();
     edit->addAction(QStringLiteral("Select &All"), this, &TCodeForm::selectAll)->setShortcut(QKeySequence::SelectAll);
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("&Copy"), this, &TCodeForm::copyObject)->setShortcut(QKeySequence::Copy);
+    QMenu *paste = edit->addMenu(QStringLiteral("Paste &Properties"));
+    const struct
+    {
+        const char *title;
+        PropertyClipboard::Group group;
+    } groups[] = {{"&Geometry", PropertyClipboard::Group::Geometry},
+                  {"&Font", PropertyClipboard::Group::Font},
+                  {"&Caption Switches", PropertyClipboard::Group::CaptionSwitches}};
+    for (const auto &g : groups)
+        paste->addAction(QString::fromUtf8(g.title), this, [this, group = g.group] { pasteProperties(group); });
+    // The keys open the same choice where the mouse is.
+    edit->addAction(QStringLiteral("Paste Properties &Here"), this, [paste] { paste->popup(QCursor::pos()); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
 
     createViewMenu();
     createArrangeMenu();
@@ -352,6 +368,22 @@ void TCodeForm::arrange(Arrange::Command command)
     for (QWidget *object : ordered)
         m_edits->finishEdit(object);
     m_session.toolWindows().showObjectProperties(m_objectSelection->key());
+}
+
+void TCodeForm::copyObject()
+{
+    if (QWidget *key = m_objectSelection->key())
+        PropertyClipboard::copy(key, m_session.TempXML);
+}
+
+void TCodeForm::pasteProperties(PropertyClipboard::Group group)
+{
+    const QMap<QString, QString> values = PropertyClipboard::copiedValues();
+    const QList<QWidget *> objects = m_objectSelection->objects();
+    if (values.isEmpty() || objects.isEmpty())
+        return;
+    if (PropertyClipboard::paste(group, values, objects, m_session.TempXML) > 0)
+        ReloadScreen();
 }
 
 void TCodeForm::clearSelection()

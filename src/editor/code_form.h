@@ -2,6 +2,7 @@
 
 #include "editor/arrange.h"
 #include "editor/background_decode.h"
+#include "editor/property_clipboard.h"
 #include "editor/editor_session.h"
 #include "editor/recent_skins.h"
 #include "editor/screen_loader.h"
@@ -72,6 +73,10 @@ public:
     void arrange(Arrange::Command command);
     enum class ArrangeRelativeTo { KeyObject, Selection, Screen };
     void setArrangeRelativeTo(ArrangeRelativeTo reference) { m_arrangeRelativeTo = reference; }
+    // Edit > Copy: the key object's values on the clipboard. Edit > Paste
+    // Properties: one group of them onto every selected object, as one step.
+    void copyObject();
+    void pasteProperties(PropertyClipboard::Group group);
     QString shownScreenKey() const { return m_session.shown.key; }
     QString shownSectionPath() const { return m_session.shown.sectionPath; }
     const QImage &backgroundImage() const { return m_session.shown.picture; }

@@ -11,7 +11,9 @@
 #include "qt_printers.h"
 #include "scripted_prompts.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -376,4 +378,29 @@ TEST_F(CanvasTest, TheObjectListSelectsWhatItsRowsNameAndShowsWhatIsSelected)
     EXPECT_TRUE(rowOf(kButton4)->isSelected());
     EXPECT_EQ(form.history().stack().count(), 0);
     window->hide();
+}
+
+TEST_F(CanvasTest, PastedPropertiesAreOneStepThatWritesOnlyTheGroupsValuesThatDiffer)
+{
+    form.ControlMouseDown(button1());
+    form.copyObject();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("<BUTTON1>")) << "the element's XML, for any editor";
+    QWidget *button2 = nullptr;
+    QWidget *button4 = nullptr;
+    for (QWidget *object : form.workArea()->objects()) {
+        if (object->property("XPath").toString() == kButton2)
+            button2 = object;
+        if (object->property("XPath").toString() == kButton4)
+            button4 = object;
+    }
+    form.ControlMouseDown(button2);
+    form.ControlMouseDown(button4, Qt::ControlModifier);
+    form.pasteProperties(PropertyClipboard::Group::Geometry);
+    settle();
+    // BUTTON1 is 40, 92, 200 x 150: BUTTON2 takes its X, BUTTON4 its Y.
+    const QByteArray expected = WithValue(WithValue(opened, kButton2, "X", "40"), kButton4, "Y", "92");
+    EXPECT_TRUE(form.TempXML().toBytes() == expected);
+    EXPECT_EQ(form.history().stack().count(), 1);
+    form.history().stack().undo();
+    EXPECT_TRUE(form.TempXML().toBytes() == opened);
 }

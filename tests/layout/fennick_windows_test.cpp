@@ -89,7 +89,7 @@ TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
     EXPECT_EQ(itemTitles(item("&File", "&Open")->menu()->actions()), QStringList{"&Skin"});
     EXPECT_EQ(itemTitles(item("&File", "&Compare")->menu()->actions()),
               (QStringList{"With &Saved", "With &Revision…", "With &Other Skin…"}));
-    EXPECT_EQ(itemTitles(menu("&Edit")->actions()), (QStringList{"&Undo", "&Redo", "Select &All"}));
+    EXPECT_EQ(itemTitles(menu("&Edit")->actions()), (QStringList{"&Undo", "&Redo", "Select &All", "&Copy", "Paste &Properties", "Paste Properties &Here"}));
     EXPECT_EQ(itemTitles(menu("&View")->actions()),
               (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "&Fit", "&Snap", "&Preview"}));
     EXPECT_EQ(itemTitles(menu("&Arrange")->actions()),
