@@ -147,3 +147,13 @@ bool ObjectPropertyBox::eventFilter(QObject *watched, QEvent *event)
     }
     return true;
 }
+
+void ObjectPropertyBox::setDiffering(PropertyField which, bool differing)
+{
+    QLineEdit *edit = field(which);
+    QFont font = edit->font();
+    font.setItalic(differing);
+    edit->setFont(font);
+    edit->setToolTip(differing ? QStringLiteral("Differs among the selected objects: typing a value sets it for all")
+                               : QString());
+}

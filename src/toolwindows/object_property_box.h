@@ -28,6 +28,9 @@ public:
     QLineEdit *field(PropertyField which) const { return m_fields[size_t(which)]; }
     QString text(PropertyField which) const;
     void setText(PropertyField which, const QString &text);
+    // Marks a field whose value is not the same for every selected object:
+    // it shows the key object's, in italics, with a tip saying so.
+    void setDiffering(PropertyField which, bool differing);
 
     // Empties all twelve fields, Top first; a field whose check finds an
     // object selected turns into "0".

@@ -3,6 +3,7 @@
 #include "document/skin_error.h"
 #include "editor/code_form.h"
 #include "editor/object_edits.h"
+#include "editor/object_selection.h"
 #include "editor/user_prompts.h"
 #include "exact_class.h"
 #include "objects/tcs_button.h"
@@ -53,20 +54,60 @@ void ObjectPropertyEditor::showGeometry(const QWidget *object)
     show(PropertyField::Height, object->height());
 }
 
+std::optional<int> ObjectPropertyEditor::valueOf(QWidget *object, PropertyField field)
+{
+    const bool geometry =
+        ExactlyA<TCSButton>(object) || ExactlyA<TCSLabel2>(object) || mixerRow(object) || ExactlyA<TCSIcon>(object);
+    TCSButton *button = ExactlyA<TCSButton>(object);
+    TCSMixerRow *row = mixerRow(object);
+    switch (field) {
+    case PropertyField::Top:
+        return geometry ? std::optional(object->y()) : std::nullopt;
+    case PropertyField::Left:
+        return geometry ? std::optional(object->x()) : std::nullopt;
+    case PropertyField::Width:
+        return geometry ? std::optional(object->width()) : std::nullopt;
+    case PropertyField::Height:
+        return geometry ? std::optional(object->height()) : std::nullopt;
+    case PropertyField::IconTop:
+        return button ? std::optional(button->iconY()) : std::nullopt;
+    case PropertyField::IconLeft:
+        return button ? std::optional(button->iconX()) : std::nullopt;
+    case PropertyField::IconWidth:
+        return button ? std::optional(button->iconWidth()) : std::nullopt;
+    case PropertyField::IconHeight:
+        return button ? std::optional(button->iconHeight()) : std::nullopt;
+    case PropertyField::XOffset:
+        return button ? std::optional(button->xOffset()) : std::nullopt;
+    case PropertyField::YOffset:
+        return button ? std::optional(button->yOffset()) : std::nullopt;
+    case PropertyField::MixerSpace:
+        return row ? std::optional(row->mixerSpacing()) : std::nullopt;
+    case PropertyField::SliderCount:
+        return row ? std::optional(row->sliderCount()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void ObjectPropertyEditor::showValues(QWidget *object)
 {
-    if (ExactlyA<TCSButton>(object) || ExactlyA<TCSLabel2>(object) || mixerRow(object) || ExactlyA<TCSIcon>(object))
-        showGeometry(object);
-    if (TCSButton *button = ExactlyA<TCSButton>(object)) {
-        show(PropertyField::IconTop, button->iconY());
-        show(PropertyField::IconLeft, button->iconX());
-        show(PropertyField::IconWidth, button->iconWidth());
-        show(PropertyField::IconHeight, button->iconHeight());
-        show(PropertyField::XOffset, button->xOffset());
-        show(PropertyField::YOffset, button->yOffset());
-    } else if (TCSMixerRow *row = mixerRow(object)) {
-        show(PropertyField::MixerSpace, row->mixerSpacing());
-        show(PropertyField::SliderCount, row->sliderCount());
+    // The order the page always fills them in: geometry top first.
+    static constexpr PropertyField kOrder[] = {
+        PropertyField::Top,      PropertyField::Left,    PropertyField::Width,      PropertyField::Height,
+        PropertyField::IconTop,  PropertyField::IconLeft, PropertyField::IconWidth, PropertyField::IconHeight,
+        PropertyField::XOffset,  PropertyField::YOffset, PropertyField::MixerSpace, PropertyField::SliderCount,
+    };
+    const QList<QWidget *> selected = m_codeForm.selection().objects();
+    for (PropertyField field : kOrder) {
+        const std::optional<int> value = valueOf(object, field);
+        if (value)
+            show(field, *value);
+        bool differing = false;
+        for (QWidget *other : selected) {
+            const std::optional<int> otherValue = valueOf(other, field);
+            differing |= value && otherValue && *otherValue != *value;
+        }
+        m_box.setDiffering(field, differing);
     }
 }
 
@@ -127,14 +168,25 @@ void ObjectPropertyEditor::applyEdit(PropertyField field, const QString &text)
 {
     bool isNumber = false;
     const int value = text.toInt(&isNumber);
-    QWidget *object = m_codeForm.state().currentObject;
-    if (!isNumber || !object)
+    QWidget *key = m_codeForm.state().currentObject;
+    if (!isNumber || !key)
         return;
-    const bool position = field == PropertyField::Left || field == PropertyField::Top;
     const bool size = field == PropertyField::Width || field == PropertyField::Height;
     // A size below one pixel is no size: wait for more digits.
     if (size && value < 1)
         return;
+    // With several objects selected the value goes to each one that has the
+    // field, all in one step.
+    const QList<QWidget *> selected = m_codeForm.selection().objects();
+    for (QWidget *object : selected.contains(key) ? selected : QList<QWidget *>{key})
+        applyEditTo(object, field, value);
+    showValues(key);
+}
+
+void ObjectPropertyEditor::applyEditTo(QWidget *object, PropertyField field, int value)
+{
+    const bool position = field == PropertyField::Left || field == PropertyField::Top;
+    const bool size = field == PropertyField::Width || field == PropertyField::Height;
     // The field's edit writes what it changes, whatever else the object shows.
     if (auto *panel = qobject_cast<TCSPanel *>(object))
         panel->rememberElementValues();
@@ -179,5 +231,4 @@ void ObjectPropertyEditor::applyEdit(PropertyField field, const QString &text)
     } catch (const SkinError &error) {
         UserPrompts::current().message(&m_box, error.message());
     }
-    showValues(object);
 }

@@ -3,6 +3,7 @@
 #include "object_property_box.h"
 
 #include <QObject>
+#include <optional>
 
 class TCodeForm;
 class TCSIcon;
@@ -34,6 +35,9 @@ private:
     void showGeometry(const QWidget *object);
     void show(PropertyField field, int value);
     void applyEdit(PropertyField field, const QString &text);
+    void applyEditTo(QWidget *object, PropertyField field, int value);
+    // What `field` shows for `object`; none when the object has no such value.
+    static std::optional<int> valueOf(QWidget *object, PropertyField field);
     void applyGeometry(QWidget *object, PropertyField field, int value);
 
     TCodeForm &m_codeForm;

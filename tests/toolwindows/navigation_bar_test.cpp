@@ -3,6 +3,7 @@
 
 #include "document/element_path.h"
 #include "editor/canvas_view.h"
+#include "editor/edit_history.h"
 #include "editor/main_window_layout.h"
 #include "editor/tool_window_docking.h"
 #include "objects/tcs_icon.h"
@@ -329,6 +330,37 @@ TEST_F(NavigationBarTest, TypedGeometryAndOffsetsReachTheSelectedButton)
     EXPECT_EQ(button->iconY(), -5);
     EXPECT_EQ(childText(form(), button->XPath, "ICONY"), QStringLiteral("-5"));
     EXPECT_TRUE(f.prompts.messages.isEmpty());
+}
+
+TEST_F(NavigationBarTest, AValueTypedWithSeveralSelectedGoesToEachOneThatHasTheFieldAsOneStep)
+{
+    QList<TCSButton *> buttons;
+    for (QWidget *object : form().workArea()->objects())
+        if (auto *button = qobject_cast<TCSButton *>(object); button && button->y() == buttons.value(0, button)->y())
+            buttons.append(button);
+    ASSERT_GE(buttons.size(), 2);
+    buttons[1]->resize(buttons[0]->width() + 7, buttons[1]->height());
+    select(buttons[0]);
+    form().ControlMouseDown(buttons[1], Qt::ControlModifier);
+    form().history().clear();
+    nav().ShowObjectProperties(buttons[0]);
+    QLineEdit *width = nav().properties->field(PropertyField::Width);
+    EXPECT_TRUE(width->font().italic()) << "the widths differ";
+    EXPECT_FALSE(nav().properties->field(PropertyField::Height)->font().italic());
+
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("123"));
+    for (TCSButton *button : buttons.mid(0, 2)) {
+        EXPECT_EQ(button->width(), 123);
+        EXPECT_EQ(childText(form(), button->XPath, "WIDTH"), QStringLiteral("123"));
+    }
+    EXPECT_FALSE(width->font().italic());
+    // The typing is one step that holds both buttons: one undo takes both back.
+    QCoreApplication::processEvents();
+    const QStringList paths{buttons[0]->XPath, buttons[1]->XPath};
+    form().history().stack().undo(); // rebuilds the screen: the buttons are new
+    for (const QString &path : paths)
+        EXPECT_EQ(childText(form(), path, "WIDTH"), QStringLiteral("200")) << path.toStdString();
 }
 
 TEST_F(NavigationBarTest, TypingWithoutSelectionIsRefused)
