@@ -314,7 +314,7 @@ void TCodeForm::createArrangeMenu()
             arrangeMenu->addAction(QString::fromUtf8(c.title), this, [this, command = c.command] { arrange(command); });
     }
     arrangeMenu->addSeparator();
-    QMenu *relative = arrangeMenu->addMenu(QStringLiteral("Relative &To"));
+    QMenu *relative = arrangeMenu->addMenu(QStringLiteral("Relative T&o"));
     auto *choices = new QActionGroup(relative);
     const struct
     {

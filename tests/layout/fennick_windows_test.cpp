@@ -95,7 +95,7 @@ TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
     EXPECT_EQ(itemTitles(menu("&Arrange")->actions()),
               (QStringList{"Align &Left", "Centre &Horizontally", "Align &Right", "Align &Top", "Centre &Vertically",
                            "Align &Bottom", "&Distribute Horizontally", "Distribut&e Vertically", "Same &Width",
-                           "Same Hei&ght", "&Same Size", "Relative &To"}));
+                           "Same Hei&ght", "&Same Size", "Relative T&o"}));
     EXPECT_EQ(itemTitles(menu("&Template")->actions()), (QStringList{"Export", "Import"}));
     EXPECT_EQ(itemTitles(menu("&Setup")->actions()), QStringList{"Workspace Settings"});
     EXPECT_EQ(itemTitles(menu("&Windows")->actions()), (QStringList{"Object Bar", "Navigation Bar", "&Next Screen",
