@@ -91,7 +91,8 @@ TObjectToolBar1::TObjectToolBar1(TCodeForm &codeForm)
                        "stretched or scaled and the XML code updated accordingly "),
         QStringLiteral("Pressing Arrow Keys will move the object 1 space at a time, holding Shift down "
                        "while pressing arrows will move the object 5 spaces at a time"),
-        QStringLiteral("Holding Shift while dragging an object with the mouse will resize it"),
+        QStringLiteral("Holding Shift while dragging an object with the mouse will resize it; so Ctrl+click, "
+                       "not Shift+click, adds an object to the selection"),
     };
     TipLabel = label(m_tips[0], ImageGroupBox, {4, 174, 146, 79});
     TipLabel->setObjectName(QStringLiteral("TipLabel"));
