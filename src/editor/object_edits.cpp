@@ -3,6 +3,7 @@
 #include "document/element_path.h"
 #include "editor/editor_session.h"
 #include "editor/route_areas.h"
+#include "objects/drag_steps.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
 #include "objects/tcs_label2.h"
@@ -37,11 +38,10 @@ int arrowStepSize(Qt::KeyboardModifiers modifiers)
     return modifiers == Qt::ShiftModifier ? 5 : 1;
 }
 
-// A dimension a Shift-drag sets is larger than this: 20 for buttons and text
-// labels, 5 for pictures.
+// A dimension a Shift-drag sets is larger than this.
 int resizeLimit(const QWidget *object)
 {
-    return qobject_cast<const TCSIcon *>(object) ? 5 : 20;
+    return qobject_cast<const TCSIcon *>(object) ? kPictureResizeLimit : kPanelResizeLimit;
 }
 
 // The object tool window's tip on how the arrow keys move an object.

@@ -16,6 +16,10 @@ void MoveStepWithEdgeMemory(QWidget *object, QPoint &anchor, QPoint area);
 // then clamp into the parent; `anchor` always becomes `area`.
 void MoveStepFollowing(QWidget *object, QPoint &anchor, QPoint area);
 
+// What a resize leaves at least: a width or height above these, in pixels.
+constexpr int kPanelResizeLimit = 20;   // buttons, text labels, mixer rows
+constexpr int kPictureResizeLimit = 5;  // pictures
+
 // Shift-drag resize: the bottom-right corner follows the cursor; a dimension
 // whose coordinate is `limit` or less keeps its previous value.
 void ResizeStep(QWidget *object, QPoint area, int limit);

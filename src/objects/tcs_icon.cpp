@@ -158,7 +158,7 @@ void TCSIcon::pointerMove(const PointerEvent &event)
     if (MouseBLeft) {
         if (event.modifiers & Qt::ShiftModifier) {
             ScreenCursor::set(Qt::SizeFDiagCursor);
-            ResizeStep(this, event.area, 5);
+            ResizeStep(this, event.area, kPictureResizeLimit);
             m_anchor = event.area;
         } else {
             ScreenCursor::set(Qt::PointingHandCursor);

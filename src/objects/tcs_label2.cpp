@@ -172,7 +172,7 @@ void TCSLabel2::partMove(QWidget *sender, Qt::KeyboardModifiers modifiers, QPoin
     if (MouseBLeft) {
         if (resizing) {
             ScreenCursor::set(Qt::SizeFDiagCursor);
-            ResizeStep(this, area, 20);
+            ResizeStep(this, area, kPanelResizeLimit);
         } else {
             ScreenCursor::set(Qt::PointingHandCursor);
             MoveStepFollowing(this, m_anchor, area);

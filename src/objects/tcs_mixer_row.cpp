@@ -3,6 +3,7 @@
 #include "document/element_path.h"
 #include "document/value_format.h"
 #include "objects/copy_published_properties.h"
+#include "objects/drag_steps.h"
 #include "objects/element_errors.h"
 #include "objects/screen_cursor.h"
 
@@ -139,7 +140,7 @@ void TCSMixerRow::pointerMove(const PointerEvent &event)
             ApplyMixerSpacing((corner.x() - sliderWidth) / (m_sliderCount - 1));
             resize(corner.x(), height());
         }
-        if (corner.y() > 20) {
+        if (corner.y() > kPanelResizeLimit) {
             resize(width(), corner.y());
             m_slider->resize(m_slider->width(), corner.y());
         }

@@ -158,7 +158,7 @@ void TCSPanel::panelMove(Qt::KeyboardModifiers modifiers, QPoint area)
         return;
     if (resizing) {
         ScreenCursor::set(Qt::SizeFDiagCursor);
-        ResizeStep(this, area, 20);
+        ResizeStep(this, area, kPanelResizeLimit);
         return;
     }
     ScreenCursor::set(Qt::PointingHandCursor);
