@@ -280,16 +280,6 @@ void TCSButton::captionRelease(QWidget *sender, Qt::MouseButton button, Qt::Keyb
     buttonRelease(button, modifiers, ToArea(sender, position));
 }
 
-void TCSButton::pointerPress(const PointerEvent &event)
-{
-    panelPress(event.button, event.modifiers, event.area);
-}
-
-void TCSButton::pointerMove(const PointerEvent &event)
-{
-    panelMove(event.modifiers, event.area);
-}
-
 void TCSButton::pointerRelease(const PointerEvent &event)
 {
     buttonRelease(event.button, event.modifiers, event.area);

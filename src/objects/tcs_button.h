@@ -114,8 +114,7 @@ public:
     // button again from its element.
     void LoadIcon();
 
-    void pointerPress(const PointerEvent &event) override;
-    void pointerMove(const PointerEvent &event) override;
+    // The release stores what the gesture changed and opens the right-click menu.
     void pointerRelease(const PointerEvent &event) override;
 
 protected:
