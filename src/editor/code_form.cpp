@@ -37,7 +37,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QUndoView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -245,6 +247,10 @@ void TCodeForm::createMenus()
         if (QWidget *key = m_objectSelection->key())
             m_session.toolWindows().showObjectProperties(key);
     });
+    QAction *arrangeBar = windows->addAction(QStringLiteral("&Arrange Toolbar"));
+    arrangeBar->setCheckable(true);
+    connect(arrangeBar, &QAction::triggered, m_arrangeBar, &QWidget::setVisible);
+    connect(windows, &QMenu::aboutToShow, arrangeBar, [this, arrangeBar] { arrangeBar->setChecked(m_arrangeBar->isVisible()); });
     QAction *listed = windows->addAction(QStringLiteral("Object &List"));
     listed->setCheckable(true);
     connect(listed, &QAction::triggered, objectList, &QWidget::setVisible);
@@ -307,11 +313,22 @@ void TCodeForm::createArrangeMenu()
         {"Same Hei&ght", Arrange::Command::SameHeight},
         {"&Same Size", Arrange::Command::SameSize},
     };
+    // The same commands on a small floating toolbar (Windows > Arrange Toolbar).
+    m_arrangeBar = new QWidget(this, Qt::Tool);
+    m_arrangeBar->setWindowTitle(QStringLiteral("Arrange"));
+    auto *bar = new QToolBar(m_arrangeBar);
+    bar->setOrientation(Qt::Vertical);
+    auto *barLayout = new QVBoxLayout(m_arrangeBar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addWidget(bar);
     for (const auto &c : commands) {
-        if (!c.title)
+        if (!c.title) {
             arrangeMenu->addSeparator();
-        else
-            arrangeMenu->addAction(QString::fromUtf8(c.title), this, [this, command = c.command] { arrange(command); });
+            bar->addSeparator();
+        } else {
+            bar->addAction(
+                arrangeMenu->addAction(QString::fromUtf8(c.title), this, [this, command = c.command] { arrange(command); }));
+        }
     }
     arrangeMenu->addSeparator();
     QMenu *relative = arrangeMenu->addMenu(QStringLiteral("Relative T&o"));

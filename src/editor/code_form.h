@@ -224,6 +224,7 @@ private:
     QHash<QString, int> m_zoomOfSkin;
     QLabel *m_zoomStatus = nullptr;
     QAction *m_preview = nullptr;
+    QWidget *m_arrangeBar = nullptr;
     QLabel *m_objectStatus = nullptr;
     QLabel *m_cursorStatus = nullptr;
     QMenu *m_fileMenu = nullptr;

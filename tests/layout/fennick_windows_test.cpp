@@ -99,7 +99,7 @@ TEST_F(FennickWindowsTest, TheMenuBarHoldsItsMenusAndItemsInOrder)
     EXPECT_EQ(itemTitles(menu("&Template")->actions()), (QStringList{"Export", "Import"}));
     EXPECT_EQ(itemTitles(menu("&Setup")->actions()), QStringList{"Workspace Settings"});
     EXPECT_EQ(itemTitles(menu("&Windows")->actions()), (QStringList{"Object Bar", "Navigation Bar", "&Next Screen",
-                                                                    "&Previous Screen", "Selection &Outline", "Object &List", "&History"}));
+                                                                    "&Previous Screen", "Selection &Outline", "&Arrange Toolbar", "Object &List", "&History"}));
     EXPECT_EQ(itemTitles(menu("&Help")->actions()), (QStringList{"&Keyboard Shortcuts", "&About Fennick"}));
     for (const QString title : {"Object Bar", "Navigation Bar", "Selection &Outline"}) {
         SCOPED_TRACE(title.toStdString());
