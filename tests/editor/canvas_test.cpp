@@ -404,3 +404,20 @@ TEST_F(CanvasTest, PastedPropertiesAreOneStepThatWritesOnlyTheGroupsValuesThatDi
     form.history().stack().undo();
     EXPECT_TRUE(form.TempXML().toBytes() == opened);
 }
+
+TEST_F(CanvasTest, ArrowKeysMoveTheSelectionAsOneAndARunOfThemIsOneStep)
+{
+    form.ControlMouseDown(button1());
+    QWidget *button2 = nullptr;
+    for (QWidget *object : form.workArea()->objects())
+        if (object->property("XPath").toString() == kButton2)
+            button2 = object;
+    form.ControlMouseDown(button2, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_Right);
+    QTest::keyClick(&form, Qt::Key_Right, Qt::ShiftModifier);
+    settle();
+    QByteArray expected = WithValue(WithValue(opened, kButton1, "X", "46"), kButton1, "ICONX", "114");
+    expected = WithValue(WithValue(expected, kButton2, "X", "306"), kButton2, "ICONX", "374");
+    EXPECT_TRUE(form.TempXML().toBytes() == expected);
+    EXPECT_EQ(form.history().stack().count(), 1);
+}
