@@ -27,6 +27,12 @@ TCSIcon::~TCSIcon()
         ScreenCursor::restore();
 }
 
+void TCSIcon::bindToElement(SkinDocument &document, const QString &path)
+{
+    XMLDoc = &document;
+    XPath = path;
+}
+
 bool TCSIcon::hasDocument() const
 {
     return XMLDoc && !XMLDoc->isEmpty();

@@ -45,12 +45,15 @@ public:
     bool MouseBLeft = false;
     bool MouseBRight = false;
     pugi::xml_node Node;
-    SkinDocument *XMLDoc = nullptr; // a picture owns no document
+    SkinDocument *XMLDoc = nullptr; // the document the picture edits; none until bound
     bool IsImage = false;           // writes its geometry when a left press is released
     bool IsIcon = false;            // shown and hidden by the icon filter
     MouseButtonHandler OnMouseDown;
     MouseButtonHandler OnMouseUp;
     MouseMoveHandler OnMouseMove;
+
+    // As the panel's: the element the picture reads and writes.
+    void bindToElement(SkinDocument &document, const QString &path);
 
     // As the panels' geometry readers and writers; nothing without a
     // document or with an empty one.

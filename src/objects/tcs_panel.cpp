@@ -10,9 +10,7 @@
 
 TCSPanel::TCSPanel(QWidget *parent)
     : QWidget((EnsureObjectAccessibility(), parent))
-    , m_ownDocument(std::make_unique<SkinDocument>())
 {
-    XMLDoc = m_ownDocument.get();
     Color = palette().color(QPalette::Button);
     setMouseTracking(true);
     joinParentTabOrder();
@@ -26,6 +24,12 @@ TCSPanel::~TCSPanel()
         ScreenCursor::restore();
     if (m_tabList)
         m_tabList->remove(this);
+}
+
+void TCSPanel::bindToElement(SkinDocument &document, const QString &path)
+{
+    XMLDoc = &document;
+    XPath = path;
 }
 
 bool TCSPanel::hasDocument() const

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <memory>
 #include <pugixml.hpp>
 
 class TabOrderList;
@@ -48,7 +47,7 @@ public:
     MouseButtonHandler OnMouseUp;
     MouseMoveHandler OnMouseMove;
     pugi::xml_node Node;          // the element, looked up again by every write
-    SkinDocument *XMLDoc;         // the object's own empty document until bound
+    SkinDocument *XMLDoc = nullptr; // the document the object edits; none until bound
     QString Test;
     QString Hint;                 // display name for the properties page
     QString HelpKeyWord;          // a copy of the element path
@@ -58,8 +57,12 @@ public:
     QColor SecondColor = Qt::black;
     QColor Color;                 // the panel's colour; panels draw nothing of their own
 
+    // Makes the element at `path` of `document` the one the panel reads and
+    // writes.
+    void bindToElement(SkinDocument &document, const QString &path);
+
     // X, Y, WIDTH, HEIGHT into left, top, width and height; nothing while the
-    // document is empty. Malformed values throw SkinError.
+    // panel is unbound or its document is empty. Malformed values throw SkinError.
     void ReadGeometry();
     // The same from `element`, the element at XPath that the caller has
     // already looked up (a screen load resolves each path once).
@@ -84,7 +87,7 @@ public:
     void pointerMove(const PointerEvent &event) override;
     void pointerRelease(const PointerEvent &event) override;
 
-    // True when XMLDoc holds a parsed document.
+    // True when the panel is bound to a document that holds a parsed skin.
     bool hasDocument() const;
     // Looks the element up again and stores it in Node, creating it when the
     // document lacks it: for writing.
@@ -130,7 +133,6 @@ private:
 
     void joinParentTabOrder();
 
-    std::unique_ptr<SkinDocument> m_ownDocument;
     QPointer<TabOrderList> m_tabList;
 };
 
