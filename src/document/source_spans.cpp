@@ -1,5 +1,6 @@
 #include "source_spans.h"
 
+#include "element_edits.h"
 #include "paired_walk.h"
 #include "skin_document.h"
 #include "skin_error.h"
