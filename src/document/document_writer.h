@@ -1,8 +1,8 @@
 #pragma once
 
-#include "node_table.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
+#include "support/node_table.h"
 
 #include <QByteArray>
 #include <pugixml.hpp>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document_step.h"
-#include "node_table.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
+#include "support/node_table.h"
 
 #include <QString>
 #include <atomic>

@@ -1,7 +1,6 @@
 #include "tcs_icon.h"
 
 #include "document/asset_resolver.h"
-#include "document/decoded_image.h"
 #include "document/element_path.h"
 #include "document/value_format.h"
 #include "objects/drag_steps.h"
@@ -9,6 +8,7 @@
 #include "objects/object_accessibility.h"
 #include "objects/object_dialogs.h"
 #include "objects/screen_cursor.h"
+#include "support/decoded_image.h"
 
 #include <QFileInfo>
 #include <QPainter>
