@@ -14,7 +14,7 @@
 #include <QPainter>
 
 TCSIcon::TCSIcon(QWidget *parent)
-    : QWidget((EnsureObjectAccessibility(), parent))
+    : MouseReportingWidget((EnsureObjectAccessibility(), parent))
 {
     setMouseTracking(true);
     FollowEnabledForMouse(this);
@@ -147,8 +147,7 @@ void TCSIcon::pointerPress(const PointerEvent &event)
 {
     // What the gesture that starts here writes is what it changes.
     rememberElementValues();
-    if (OnMouseDown)
-        OnMouseDown(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseDown(event.button, event.modifiers, event.area);
     if (event.button == Qt::LeftButton) {
         MouseBLeft = true;
         setCursor(Qt::SizeAllCursor);
@@ -172,8 +171,7 @@ void TCSIcon::pointerMove(const PointerEvent &event)
         }
         update();
     }
-    if (OnMouseMove)
-        OnMouseMove(this, event.modifiers, FromArea(this, event.area));
+    raiseMouseMove(event.modifiers, event.area);
 }
 
 void TCSIcon::pointerRelease(const PointerEvent &event)
@@ -191,6 +189,5 @@ void TCSIcon::pointerRelease(const PointerEvent &event)
     MouseBRight = false;
     unsetCursor();
     ScreenCursor::restore();
-    if (OnMouseUp)
-        OnMouseUp(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseUp(event.button, event.modifiers, event.area);
 }

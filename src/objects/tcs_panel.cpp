@@ -9,7 +9,7 @@
 
 
 TCSPanel::TCSPanel(QWidget *parent)
-    : QWidget((EnsureObjectAccessibility(), parent))
+    : MouseReportingWidget((EnsureObjectAccessibility(), parent))
 {
     Color = palette().color(QPalette::Button);
     setMouseTracking(true);
@@ -117,26 +117,9 @@ bool TCSPanel::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange)
         joinParentTabOrder();
-    return QWidget::event(event);
+    return MouseReportingWidget::event(event);
 }
 
-void TCSPanel::raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
-{
-    if (const MouseButtonHandler handler = OnMouseDown)
-        handler(this, button, modifiers, FromArea(this, area));
-}
-
-void TCSPanel::raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint area)
-{
-    if (const MouseMoveHandler handler = OnMouseMove)
-        handler(this, modifiers, FromArea(this, area));
-}
-
-void TCSPanel::raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
-{
-    if (const MouseButtonHandler handler = OnMouseUp)
-        handler(this, button, modifiers, FromArea(this, area));
-}
 
 void TCSPanel::panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
 {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "document/skin_document.h"
-#include "objects/mouse_handlers.h"
+#include "objects/mouse_reporting_widget.h"
 #include "objects/object_dialogs.h"
-#include "objects/pointer_input.h"
 #include "objects/written_values.h"
 
 #include <QColor>
@@ -20,13 +19,10 @@ class TabOrderList;
 // geometry, and handles the mouse: a press selects (the editor hears of it
 // through OnMouseDown), a left drag moves the panel inside its parent, a left
 // drag with Shift resizes it.
-class TCSPanel : public QWidget, public PointerTarget
+class TCSPanel : public MouseReportingWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString XPath MEMBER XPath)
-    Q_PROPERTY(MouseButtonHandler OnMouseDown READ mouseDownHandler WRITE setMouseDownHandler)
-    Q_PROPERTY(MouseButtonHandler OnMouseUp READ mouseUpHandler WRITE setMouseUpHandler)
-    Q_PROPERTY(MouseMoveHandler OnMouseMove READ mouseMoveHandler WRITE setMouseMoveHandler)
     Q_PROPERTY(SkinDocument *XMLDoc MEMBER XMLDoc)
     Q_PROPERTY(QString Test MEMBER Test)
     Q_PROPERTY(QString Hint MEMBER Hint)
@@ -43,9 +39,6 @@ public:
     ~TCSPanel() override;
 
     QString XPath;                // element path of the object's element
-    MouseButtonHandler OnMouseDown;
-    MouseButtonHandler OnMouseUp;
-    MouseMoveHandler OnMouseMove;
     pugi::xml_node Node;          // the element, looked up again by every write
     SkinDocument *XMLDoc = nullptr; // the document the object edits; none until bound
     QString Test;
@@ -103,10 +96,6 @@ protected:
     void panelMove(Qt::KeyboardModifiers modifiers, QPoint area);
     void panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
 
-    void raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
-    void raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint area);
-    void raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
-
     bool event(QEvent *event) override;
 
     // Everything the panel stores in its element, in the order it stores it.
@@ -122,15 +111,6 @@ protected:
     WrittenValues m_written;
 
 private:
-    // Property accessors: a handler cannot be compared, so the properties
-    // cannot name the members directly.
-    MouseButtonHandler mouseDownHandler() const { return OnMouseDown; }
-    void setMouseDownHandler(const MouseButtonHandler &handler) { OnMouseDown = handler; }
-    MouseButtonHandler mouseUpHandler() const { return OnMouseUp; }
-    void setMouseUpHandler(const MouseButtonHandler &handler) { OnMouseUp = handler; }
-    MouseMoveHandler mouseMoveHandler() const { return OnMouseMove; }
-    void setMouseMoveHandler(const MouseMoveHandler &handler) { OnMouseMove = handler; }
-
     void joinParentTabOrder();
 
     QPointer<TabOrderList> m_tabList;
