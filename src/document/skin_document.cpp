@@ -148,7 +148,10 @@ void SkinDocument::startListing(SourceSpans::Span root)
     m_stopListing = false;
     const auto listAll = [this, root] { m_spans.list(m_text, m_dom, root, m_stopListing); };
     // Listing is most of a load's work: with a second core it runs beside
-    // whatever reads the document first.
+    // whatever reads the document first. Without it (and the two-thread
+    // check) opening a skin of a hundred times the sample's objects to its
+    // first screen took 1.77 times as long; the sample and ten times showed
+    // no difference beyond the noise.
     if (std::thread::hardware_concurrency() > 1) {
         try {
             m_listing = std::async(std::launch::async, listAll);
