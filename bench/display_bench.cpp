@@ -13,7 +13,7 @@
 #include "support/x_display.h"
 
 #include "app/fennick_windows.h"
-#include "document/decoded_image.h"
+#include "support/decoded_image.h"
 #include "editor/code_form.h"
 #include "skintool/headless_editor.h"
 #include "toolwindows/navigation_bar.h"

@@ -7,7 +7,7 @@
 // figure, as long as they keep out of the way of the first screen.
 
 #include "app/fennick_windows.h"
-#include "document/decoded_image.h"
+#include "support/decoded_image.h"
 #include "document/skin_document.h"
 #include "editor/canvas_view.h"
 #include "editor/code_form.h"

@@ -3,7 +3,7 @@
 // node stands in the file) and decodes the pictures given after it.
 //   read_parse_decode SKIN.XML [PICTURE ...]
 
-#include "document/decoded_image.h"
+#include "support/decoded_image.h"
 #include "document/skin_document.h"
 
 #include <QString>

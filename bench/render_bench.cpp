@@ -6,7 +6,7 @@
 // a render that holds nothing per entry needs about the same for 48 as for 1.
 
 #include "document/asset_resolver.h"
-#include "document/decoded_image.h"
+#include "support/decoded_image.h"
 #include "document/screen_catalogue.h"
 #include "paired_timer.h"
 #include "skintool/skin_tool.h"

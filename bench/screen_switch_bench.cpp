@@ -14,7 +14,7 @@
 #include "editor/code_form.h"
 #include "toolwindows/navigation_bar.h"
 
-#include "document/decoded_image.h"
+#include "support/decoded_image.h"
 #include "skintool/headless_editor.h"
 
 #include <QSet>

@@ -1,5 +1,5 @@
-#include "document/decoded_image.h"
-#include "document/freed_memory.h"
+#include "support/decoded_image.h"
+#include "support/freed_memory.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

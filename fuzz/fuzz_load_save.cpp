@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "document/element_edits.h"
 #include "document/element_path.h"
 #include "document/skin_document.h"
 #include "document/skin_error.h"

@@ -1,13 +1,13 @@
 #include "app/fennick_windows.h"
 #include "app/window_layout_memory.h"
-#include "document/decoded_image.h"
-#include "document/freed_memory.h"
 #include "document/skin_location.h"
 #include "editor/code_form.h"
 #include "editor/editor_state.h"
 #include "editor/recovery_dialog.h"
 #include "editor/recovery_store.h"
 #include "fennick_version.h"
+#include "support/decoded_image.h"
+#include "support/freed_memory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

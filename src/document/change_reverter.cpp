@@ -1,5 +1,6 @@
 #include "change_reverter.h"
 
+#include "element_edits.h"
 #include "skin_document.h"
 
 #include <algorithm>

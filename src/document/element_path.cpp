@@ -1,5 +1,6 @@
 #include "element_path.h"
 
+#include "element_edits.h"
 #include "skin_document.h"
 #include "skin_error.h"
 #include "source_spans.h"

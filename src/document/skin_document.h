@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document_step.h"
-#include "node_table.h"
 #include "skin_encoding.h"
 #include "source_spans.h"
+#include "support/node_table.h"
 
 #include <QString>
 #include <atomic>
@@ -12,17 +12,18 @@
 #include <memory>
 #include <pugixml.hpp>
 
-class TextOutput;
-
 // A parsed skin.xml. A save writes back every byte of the file that no edit
 // touched: the encoding and its byte order mark, the line endings, the
 // indentation, comments, processing instructions, the spelling of empty
 // elements. Only the elements an edit changed are written afresh, and
 // elements the editor adds take the indentation of their siblings.
 //
-// Every change to a loaded document goes through SetElementText,
-// AppendElement and ReplaceElement below (the path and value helpers use
-// them), so the document knows which elements to write afresh.
+// This file keeps the document's life: loading (the parse, the checks, the
+// list of where each node stands, made on a second thread), copying and
+// clearing. Writing is DocumentWriter's, the journal of changes is in
+// document_journal.cpp, and every change to a loaded document goes through
+// the element edits (element_edits.h), so the document knows which elements
+// to write afresh.
 class SkinDocument
 {
 public:
@@ -108,6 +109,7 @@ public:
 
 private:
     friend class DocumentStep;
+    friend class DocumentWriter;
     friend void SetElementText(pugi::xml_node, const QString &);
     friend pugi::xml_node AppendElement(pugi::xml_node, const QString &);
     friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
@@ -117,13 +119,9 @@ private:
     // Stops listing the spans of a content that is about to go.
     void dropListing();
     void reset();
-    void writeText(TextOutput &out) const;
-    void writeFromRoot(TextOutput &out) const;
-    // `span` is where the file has `node`, null when the file does not have it.
-    void writeNode(pugi::xml_node node, const SourceSpans::Span *span, const NodeTable<bool> &touched,
-                   TextOutput &out) const;
 
-    // The three changes every edit is made of.
+    // The journal (document_journal.cpp): the three changes every edit is
+    // made of, and their undoing and redoing.
     void setValue(pugi::xml_node text, const QByteArray &value);
     void noteInserted(pugi::xml_node parent, pugi::xml_node first, int count);
     void removeRun(pugi::xml_node parent, pugi::xml_node first, int count);
@@ -153,27 +151,3 @@ private:
     std::vector<DocumentEdit> m_pending;
     std::function<void()> m_listener;
 };
-
-// Throws SkinError for a text with control characters other than tab, CR and
-// LF: XML 1.0 cannot hold them, so no skin file can.
-void RequireXmlText(const QString &text);
-
-// Sets the text of an element, replacing whatever it held. Setting the text
-// it already has changes nothing. Throws SkinError for a text with control
-// characters, which XML cannot hold.
-void SetElementText(pugi::xml_node element, const QString &text);
-
-// Appends a new element after the last element child of `parent`, indented
-// like its siblings. Throws SkinError when `name` is not a legal element name,
-// the document's encoding cannot hold it, or it would nest too deep.
-pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name);
-
-// Throws SkinError when `levels` more levels below `parent` would nest the
-// document deeper than a load accepts, so that every skin the editor writes
-// opens again; `what` names what was to be added.
-void RequireNestingRoom(pugi::xml_node parent, int levels, const QString &what);
-
-// Puts a copy of `replacement` (from any DOM) in place of `old`, indented in
-// the style of the document; returns the copy. Throws SkinError when the copy
-// would nest too deep.
-pugi::xml_node ReplaceElement(pugi::xml_node old, pugi::xml_node replacement);

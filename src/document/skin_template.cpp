@@ -1,5 +1,6 @@
 #include "skin_template.h"
 
+#include "element_edits.h"
 #include "element_path.h"
 #include "file_io.h"
 #include "skin_document.h"

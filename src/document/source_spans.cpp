@@ -1,5 +1,6 @@
 #include "source_spans.h"
 
+#include "element_edits.h"
 #include "paired_walk.h"
 #include "skin_document.h"
 #include "skin_error.h"
@@ -109,8 +110,9 @@ SourceSpans::Span spanOf(const QByteArray &text, pugi::xml_node node, qsizetype 
     return span;
 }
 
-// Below this much text the tree is checked on one thread: starting a
-// second would cost more than it saves.
+// Below this much text the tree is checked on one thread. Checked on one
+// thread throughout, a load of a hundred times the sample's objects took 1.2
+// times as long; at ten times there was no difference beyond the noise.
 constexpr qsizetype kTwoThreadCheckSize = 1 << 20;
 
 // Why a skin cannot hold `node`'s own text or its attributes' values: a

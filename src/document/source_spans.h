@@ -1,7 +1,7 @@
 #pragma once
 
-#include "growing_list.h"
-#include "node_table.h"
+#include "support/growing_list.h"
+#include "support/node_table.h"
 
 #include <QByteArray>
 #include <QString>

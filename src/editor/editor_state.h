@@ -1,19 +1,12 @@
 #pragma once
 
+#include "settings/workspace_folders.h"
+
 #include <QDir>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
-// The four folders of the workspace, kept between runs by the settings store.
-struct WorkspaceFolders
-{
-    QString hostFolder;        // Torvane's installation folder
-    QString skinOpenFolder;    // where the skin Open dialog starts
-    QString imageFolder;       // image output folder
-    QString xmlTemplateFolder; // where XML templates are kept
-};
 
 // State the main window shares with the tool windows and the settings dialog.
 struct EditorState

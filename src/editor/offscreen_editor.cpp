@@ -1,6 +1,5 @@
 #include "offscreen_editor.h"
 
-#include "document/decoded_image.h"
 #include "editor/screen_loader.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_icon.h"
@@ -8,6 +7,7 @@
 #include "objects/tcs_menu.h"
 #include "objects/tcs_mixer_row.h"
 #include "objects/work_area.h"
+#include "support/decoded_image.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

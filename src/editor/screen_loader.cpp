@@ -133,8 +133,7 @@ void ScreenLoader::LoadPictures(const QString &prefix, const QStringList &paths,
             if (picture->loadSkinPicture(folder, candidates->at(c)) && picture->picture().height() > 0)
                 break;
         picture->Hint = picture->objectName();
-        picture->XPath = paths[k];
-        picture->XMLDoc = &m_session.TempXML;
+        picture->bindToElement(m_session.TempXML, paths[k]);
         picture->IsImage = true;
         picture->IsIcon = isIcon;
         picture->show();
@@ -186,8 +185,7 @@ void ScreenLoader::createButton(const QString &path, pugi::xml_node element)
     button->Shape->setPenMode(QPainter::RasterOp_SourceAndNotDestination);
     button->setEnabled(true);
     button->show();
-    button->XMLDoc = &m_session.TempXML;
-    button->XPath = path;
+    button->bindToElement(m_session.TempXML, path);
     ++m_buttonNumber;
     ReadingElement(path, [button, element] { button->ReadFromElement(element); });
     if (button->captionSwitch())
@@ -255,8 +253,7 @@ void ScreenLoader::LoadLabels(const QStringList &paths, ElementIndex &elements)
             label->HelpKeyWord = QStringLiteral("Label_") + number;
             label->setObjectName(QStringLiteral("Label_") + number + QStringLiteral("_Label"));
             label->setLabelText(sample);
-            label->XMLDoc = &m_session.TempXML;
-            label->XPath = path;
+            label->bindToElement(m_session.TempXML, path);
             label->show();
             ++m_labelNumber;
             ReadingElement(path, [label, element] { label->ReadFromElement(element); });
@@ -274,8 +271,7 @@ template <typename Row>
 void ScreenLoader::createMixerRow(int count, const QString &path)
 {
     auto *row = new Row(&m_workArea);
-    row->XPath = path;
-    row->XMLDoc = &m_session.TempXML;
+    row->bindToElement(m_session.TempXML, path);
     row->show();
     ReadingElement(path, [row] { row->ReadRow(); });
     row->ApplySliderCount(count);
@@ -303,9 +299,8 @@ void ScreenLoader::LoadMainMenu(const QString &prefix, TCSMenu::Buttons hiddenBu
     auto *strip = new TCSMenu(&m_workArea);
     m_session.state.mainMenuStrip = strip;
     strip->setEnabled(filters.menu);
-    strip->XPath = QStringLiteral("SCREENS_MAIN_MENU");
+    strip->bindToElement(m_session.TempXML, QStringLiteral("SCREENS_MAIN_MENU"));
     strip->ButtonPath = QStringLiteral("SCREENS_MAIN_MENU_BUTTONS");
-    strip->XMLDoc = &m_session.TempXML;
     strip->setObjectName(prefix + QStringLiteral("1"));
     wire(strip);
     strip->ReadMenu(filters.menu ? TCSMenu::Buttons::Now : hiddenButtons);

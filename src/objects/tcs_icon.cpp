@@ -1,7 +1,6 @@
 #include "tcs_icon.h"
 
 #include "document/asset_resolver.h"
-#include "document/decoded_image.h"
 #include "document/element_path.h"
 #include "document/value_format.h"
 #include "objects/drag_steps.h"
@@ -9,12 +8,13 @@
 #include "objects/object_accessibility.h"
 #include "objects/object_dialogs.h"
 #include "objects/screen_cursor.h"
+#include "support/decoded_image.h"
 
 #include <QFileInfo>
 #include <QPainter>
 
 TCSIcon::TCSIcon(QWidget *parent)
-    : QWidget((EnsureObjectAccessibility(), parent))
+    : MouseReportingWidget((EnsureObjectAccessibility(), parent))
 {
     setMouseTracking(true);
     FollowEnabledForMouse(this);
@@ -25,6 +25,12 @@ TCSIcon::~TCSIcon()
     // Destroyed in the middle of its drag: do not leave the screen-wide cursor behind.
     if (MouseBLeft)
         ScreenCursor::restore();
+}
+
+void TCSIcon::bindToElement(SkinDocument &document, const QString &path)
+{
+    XMLDoc = &document;
+    XPath = path;
 }
 
 bool TCSIcon::hasDocument() const
@@ -141,8 +147,7 @@ void TCSIcon::pointerPress(const PointerEvent &event)
 {
     // What the gesture that starts here writes is what it changes.
     rememberElementValues();
-    if (OnMouseDown)
-        OnMouseDown(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseDown(event.button, event.modifiers, event.area);
     if (event.button == Qt::LeftButton) {
         MouseBLeft = true;
         setCursor(Qt::SizeAllCursor);
@@ -166,8 +171,7 @@ void TCSIcon::pointerMove(const PointerEvent &event)
         }
         update();
     }
-    if (OnMouseMove)
-        OnMouseMove(this, event.modifiers, FromArea(this, event.area));
+    raiseMouseMove(event.modifiers, event.area);
 }
 
 void TCSIcon::pointerRelease(const PointerEvent &event)
@@ -185,6 +189,5 @@ void TCSIcon::pointerRelease(const PointerEvent &event)
     MouseBRight = false;
     unsetCursor();
     ScreenCursor::restore();
-    if (OnMouseUp)
-        OnMouseUp(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseUp(event.button, event.modifiers, event.area);
 }

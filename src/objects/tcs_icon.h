@@ -1,8 +1,7 @@
 #pragma once
 
 #include "document/skin_document.h"
-#include "objects/mouse_handlers.h"
-#include "objects/pointer_input.h"
+#include "objects/mouse_reporting_widget.h"
 #include "objects/written_values.h"
 
 #include <QPixmap>
@@ -14,7 +13,7 @@
 // standing alone, or a child of a button (its icon and face) or of the menu
 // strip (its background). The picture is drawn at its natural size from the
 // top-left corner, clipped to the control.
-class TCSIcon : public QWidget, public PointerTarget
+class TCSIcon : public MouseReportingWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString Hint MEMBER Hint)
@@ -27,9 +26,6 @@ class TCSIcon : public QWidget, public PointerTarget
     Q_PROPERTY(bool IsIcon MEMBER IsIcon)
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
-    Q_PROPERTY(MouseButtonHandler OnMouseDown READ mouseDownHandler WRITE setMouseDownHandler)
-    Q_PROPERTY(MouseButtonHandler OnMouseUp READ mouseUpHandler WRITE setMouseUpHandler)
-    Q_PROPERTY(MouseMoveHandler OnMouseMove READ mouseMoveHandler WRITE setMouseMoveHandler)
 
 public:
     explicit TCSIcon(QWidget *parent = nullptr);
@@ -45,12 +41,12 @@ public:
     bool MouseBLeft = false;
     bool MouseBRight = false;
     pugi::xml_node Node;
-    SkinDocument *XMLDoc = nullptr; // a picture owns no document
+    SkinDocument *XMLDoc = nullptr; // the document the picture edits; none until bound
     bool IsImage = false;           // writes its geometry when a left press is released
     bool IsIcon = false;            // shown and hidden by the icon filter
-    MouseButtonHandler OnMouseDown;
-    MouseButtonHandler OnMouseUp;
-    MouseMoveHandler OnMouseMove;
+
+    // As the panel's: the element the picture reads and writes.
+    void bindToElement(SkinDocument &document, const QString &path);
 
     // As the panels' geometry readers and writers; nothing without a
     // document or with an empty one.
@@ -90,15 +86,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Property accessors: a handler cannot be compared, so the properties
-    // cannot name the members directly.
-    MouseButtonHandler mouseDownHandler() const { return OnMouseDown; }
-    void setMouseDownHandler(const MouseButtonHandler &handler) { OnMouseDown = handler; }
-    MouseButtonHandler mouseUpHandler() const { return OnMouseUp; }
-    void setMouseUpHandler(const MouseButtonHandler &handler) { OnMouseUp = handler; }
-    MouseMoveHandler mouseMoveHandler() const { return OnMouseMove; }
-    void setMouseMoveHandler(const MouseMoveHandler &handler) { OnMouseMove = handler; }
-
     bool hasDocument() const;
     void updateOpacity();
 

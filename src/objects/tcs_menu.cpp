@@ -59,8 +59,7 @@ void TCSMenu::BuildMenuButtons()
         button->Hint = name;
         button->HelpKeyWord = path;
         button->setButtonText(name);
-        button->XPath = path;
-        button->XMLDoc = XMLDoc;
+        button->bindToElement(*XMLDoc, path);
         ReadingElement(path, [button, element] { button->ReadFromElement(element); });
         button->OnMouseDown = OnMouseDown;
         button->OnMouseMove = OnMouseMove;

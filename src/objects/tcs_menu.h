@@ -29,9 +29,10 @@ public:
     enum class Buttons { Now, WhenShown };
 
     // Reads the strip's geometry, then builds its buttons (or leaves them).
-    // Set XPath, XMLDoc and the mouse handlers first. Left buttons are read
-    // like a load's, recording nothing for undo; a malformed value met then
-    // is reported to the user, and the buttons made before it stay.
+    // Bind the strip (bindToElement) and set the mouse handlers first. Left
+    // buttons are read like a load's, recording nothing for undo; a malformed
+    // value met then is reported to the user, and the buttons made before it
+    // stay.
     void ReadMenu(Buttons when = Buttons::Now);
     // One button per element below XPath that mentions "X" and lies under
     // MAIN_MENU, named "Screen_1", "Screen_2", ... in document order.

@@ -45,8 +45,7 @@ void TCSMixerRow::ReadRow()
     if (!hasDocument())
         return;
     const RememberWhenRead remember(*this);
-    m_slider->XPath = XPath;
-    m_slider->XMLDoc = XMLDoc;
+    m_slider->bindToElement(*XMLDoc, XPath);
     readSlider(m_slider);
     // A slider's caption switch says nothing about whether it is shown.
     m_slider->setVisible(true);

@@ -9,7 +9,7 @@
 // pixels apart; a Shift-drag stretches the row and so sets the spacing, and
 // every release writes position, slider size, tab index and spacing back.
 // TCSMixer (button sliders) and TCSMixerLabel (caption sliders) are the two
-// kinds.
+// kinds, made on MixerRowOf below.
 class TCSMixerRow : public TCSPanel
 {
     Q_OBJECT
@@ -67,4 +67,25 @@ private:
     int m_minWidth = 0;
     int m_maxSliderCount = 0;
     WrittenValues m_groupWritten;
+};
+
+// A row whose sliders are objects of one class: the prototype is made with
+// the row and every copy is made and read the same way. The two kinds of row
+// are named classes of their own, since skin objects are told apart by
+// their class name.
+template <typename SliderClass>
+class MixerRowOf : public TCSMixerRow
+{
+public:
+    SliderClass *Slider; // the prototype, at the row's top-left corner
+
+protected:
+    explicit MixerRowOf(QWidget *parent)
+        : TCSMixerRow(parent)
+        , Slider(new SliderClass(this))
+    {
+        setPrototype(Slider);
+    }
+    TCSPanel *createSlider() override { return new SliderClass(this); }
+    void readSlider(TCSPanel *slider) override { static_cast<SliderClass *>(slider)->ReadFromElement(); }
 };

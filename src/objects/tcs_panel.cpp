@@ -9,10 +9,8 @@
 
 
 TCSPanel::TCSPanel(QWidget *parent)
-    : QWidget((EnsureObjectAccessibility(), parent))
-    , m_ownDocument(std::make_unique<SkinDocument>())
+    : MouseReportingWidget((EnsureObjectAccessibility(), parent))
 {
-    XMLDoc = m_ownDocument.get();
     Color = palette().color(QPalette::Button);
     setMouseTracking(true);
     joinParentTabOrder();
@@ -26,6 +24,12 @@ TCSPanel::~TCSPanel()
         ScreenCursor::restore();
     if (m_tabList)
         m_tabList->remove(this);
+}
+
+void TCSPanel::bindToElement(SkinDocument &document, const QString &path)
+{
+    XMLDoc = &document;
+    XPath = path;
 }
 
 bool TCSPanel::hasDocument() const
@@ -113,26 +117,9 @@ bool TCSPanel::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange)
         joinParentTabOrder();
-    return QWidget::event(event);
+    return MouseReportingWidget::event(event);
 }
 
-void TCSPanel::raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
-{
-    if (const MouseButtonHandler handler = OnMouseDown)
-        handler(this, button, modifiers, FromArea(this, area));
-}
-
-void TCSPanel::raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint area)
-{
-    if (const MouseMoveHandler handler = OnMouseMove)
-        handler(this, modifiers, FromArea(this, area));
-}
-
-void TCSPanel::raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
-{
-    if (const MouseButtonHandler handler = OnMouseUp)
-        handler(this, button, modifiers, FromArea(this, area));
-}
 
 void TCSPanel::panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area)
 {

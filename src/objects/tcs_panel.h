@@ -1,16 +1,14 @@
 #pragma once
 
 #include "document/skin_document.h"
-#include "objects/mouse_handlers.h"
+#include "objects/mouse_reporting_widget.h"
 #include "objects/object_dialogs.h"
-#include "objects/pointer_input.h"
 #include "objects/written_values.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <memory>
 #include <pugixml.hpp>
 
 class TabOrderList;
@@ -21,13 +19,10 @@ class TabOrderList;
 // geometry, and handles the mouse: a press selects (the editor hears of it
 // through OnMouseDown), a left drag moves the panel inside its parent, a left
 // drag with Shift resizes it.
-class TCSPanel : public QWidget, public PointerTarget
+class TCSPanel : public MouseReportingWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString XPath MEMBER XPath)
-    Q_PROPERTY(MouseButtonHandler OnMouseDown READ mouseDownHandler WRITE setMouseDownHandler)
-    Q_PROPERTY(MouseButtonHandler OnMouseUp READ mouseUpHandler WRITE setMouseUpHandler)
-    Q_PROPERTY(MouseMoveHandler OnMouseMove READ mouseMoveHandler WRITE setMouseMoveHandler)
     Q_PROPERTY(SkinDocument *XMLDoc MEMBER XMLDoc)
     Q_PROPERTY(QString Test MEMBER Test)
     Q_PROPERTY(QString Hint MEMBER Hint)
@@ -44,11 +39,8 @@ public:
     ~TCSPanel() override;
 
     QString XPath;                // element path of the object's element
-    MouseButtonHandler OnMouseDown;
-    MouseButtonHandler OnMouseUp;
-    MouseMoveHandler OnMouseMove;
     pugi::xml_node Node;          // the element, looked up again by every write
-    SkinDocument *XMLDoc;         // the object's own empty document until bound
+    SkinDocument *XMLDoc = nullptr; // the document the object edits; none until bound
     QString Test;
     QString Hint;                 // display name for the properties page
     QString HelpKeyWord;          // a copy of the element path
@@ -58,8 +50,12 @@ public:
     QColor SecondColor = Qt::black;
     QColor Color;                 // the panel's colour; panels draw nothing of their own
 
+    // Makes the element at `path` of `document` the one the panel reads and
+    // writes.
+    void bindToElement(SkinDocument &document, const QString &path);
+
     // X, Y, WIDTH, HEIGHT into left, top, width and height; nothing while the
-    // document is empty. Malformed values throw SkinError.
+    // panel is unbound or its document is empty. Malformed values throw SkinError.
     void ReadGeometry();
     // The same from `element`, the element at XPath that the caller has
     // already looked up (a screen load resolves each path once).
@@ -84,7 +80,7 @@ public:
     void pointerMove(const PointerEvent &event) override;
     void pointerRelease(const PointerEvent &event) override;
 
-    // True when XMLDoc holds a parsed document.
+    // True when the panel is bound to a document that holds a parsed skin.
     bool hasDocument() const;
     // Looks the element up again and stores it in Node, creating it when the
     // document lacks it: for writing.
@@ -99,10 +95,6 @@ protected:
     void panelPress(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
     void panelMove(Qt::KeyboardModifiers modifiers, QPoint area);
     void panelRelease(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
-
-    void raiseMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
-    void raiseMouseMove(Qt::KeyboardModifiers modifiers, QPoint area);
-    void raiseMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint area);
 
     bool event(QEvent *event) override;
 
@@ -119,18 +111,8 @@ protected:
     WrittenValues m_written;
 
 private:
-    // Property accessors: a handler cannot be compared, so the properties
-    // cannot name the members directly.
-    MouseButtonHandler mouseDownHandler() const { return OnMouseDown; }
-    void setMouseDownHandler(const MouseButtonHandler &handler) { OnMouseDown = handler; }
-    MouseButtonHandler mouseUpHandler() const { return OnMouseUp; }
-    void setMouseUpHandler(const MouseButtonHandler &handler) { OnMouseUp = handler; }
-    MouseMoveHandler mouseMoveHandler() const { return OnMouseMove; }
-    void setMouseMoveHandler(const MouseMoveHandler &handler) { OnMouseMove = handler; }
-
     void joinParentTabOrder();
 
-    std::unique_ptr<SkinDocument> m_ownDocument;
     QPointer<TabOrderList> m_tabList;
 };
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 TCSShape::TCSShape(QWidget *parent)
-    : QWidget((EnsureObjectAccessibility(), parent))
+    : MouseReportingWidget((EnsureObjectAccessibility(), parent))
 {
     // The frame combines with what lies beneath it, so it paints no
     // background of its own (no auto-fill, not opaque).
@@ -75,20 +75,17 @@ void TCSShape::changeEvent(QEvent *event)
 void TCSShape::pointerPress(const PointerEvent &event)
 {
     m_drag.press(this, event.button, event.area);
-    if (OnMouseDown)
-        OnMouseDown(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseDown(event.button, event.modifiers, event.area);
 }
 
 void TCSShape::pointerMove(const PointerEvent &event)
 {
     m_drag.move(this, event.area);
-    if (OnMouseMove)
-        OnMouseMove(this, event.modifiers, FromArea(this, event.area));
+    raiseMouseMove(event.modifiers, event.area);
 }
 
 void TCSShape::pointerRelease(const PointerEvent &event)
 {
     m_drag.release(this);
-    if (OnMouseUp)
-        OnMouseUp(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseUp(event.button, event.modifiers, event.area);
 }

@@ -1,7 +1,7 @@
 #include "settings/folder_locations.h"
 
-#include "editor/editor_state.h"
 #include "settings/folder_browser.h"
+#include "settings/workspace_folders.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "document/decoded_image.h"
-#include "document/freed_memory.h"
 #include "skintool/skin_tool.h"
+#include "support/decoded_image.h"
+#include "support/freed_memory.h"
 
 #include <QApplication>
 #include <QTextStream>

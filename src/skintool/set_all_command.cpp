@@ -1,5 +1,6 @@
 #include "set_all_command.h"
 
+#include "document/element_edits.h"
 #include "document/element_path.h"
 #include "document/skin_document.h"
 #include "document/skin_error.h"

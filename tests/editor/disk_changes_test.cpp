@@ -1,3 +1,4 @@
+#include "document/element_edits.h"
 #include "document/element_path.h"
 #include "editor/code_form.h"
 #include "editor/edit_history.h"

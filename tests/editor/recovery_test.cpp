@@ -1,3 +1,4 @@
+#include "document/element_edits.h"
 #include "document/element_path.h"
 #include "document/skin_document.h"
 #include "editor/autosave.h"

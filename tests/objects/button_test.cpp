@@ -342,7 +342,7 @@ TEST_F(ButtonTest, AButtonInAParentWithoutADocumentWritesNothing)
     button->show();
     press(button, QPoint(5, 5));
     release(button, QPoint(5, 5));
-    EXPECT_TRUE(button->XMLDoc->isEmpty());
+    EXPECT_FALSE(button->hasDocument());
 }
 
 } // namespace

@@ -196,7 +196,7 @@ TEST_F(PanelTest, AnUnboundPanelNeitherReadsNorWritesNorWritesOnRelease)
     panel->XPath = QStringLiteral("SCREENS_MAIN");
     panel->ReadGeometry();
     panel->WriteGeometry();
-    EXPECT_TRUE(panel->XMLDoc->isEmpty());
+    EXPECT_FALSE(panel->hasDocument());
     EXPECT_EQ(panel->geometry(), QRect(20, 20, 40, 40));
 }
 

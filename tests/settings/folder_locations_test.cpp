@@ -1,7 +1,7 @@
 #include "settings/folder_locations.h"
 
-#include "editor/editor_state.h"
 #include "qt_printers.h"
+#include "settings/workspace_folders.h"
 #include "settings_sandbox.h"
 
 #include <QApplication>

@@ -11,6 +11,7 @@
 
 #include "skin_fixture.h"
 
+#include "document/element_edits.h"
 #include "document/element_path.h"
 #include "document/skin_template.h"
 #include "editor/code_form.h"

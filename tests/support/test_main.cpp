@@ -1,4 +1,4 @@
-#include "document/decoded_image.h"
+#include "support/decoded_image.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,11 +6,11 @@
 #include <new>
 #include <type_traits>
 
-// A list of plain values that grows with realloc. A large block grows where
-// it stands or has its pages remapped, so the values are not copied at each
-// doubling as a vector copies them: for the spans of a large skin that copy,
-// and the fresh memory it wrote to, were a good part of its load. clear()
-// keeps the memory for the next list.
+// A list of plain values that grows with realloc: a large block grows where
+// it stands or has its pages remapped instead of being copied at each
+// doubling. Listing the spans into a std::vector instead, a load of ten
+// times the sample's objects took 1.16 times as long, of a hundred times
+// 1.36 times. clear() keeps the memory for the next list.
 template <typename T>
 class GrowingList
 {

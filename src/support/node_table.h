@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-// A table from the nodes of a DOM (their internal objects) to values, held
-// in one block: a skin has tens of thousands of nodes, and a map with a heap
-// block per node spent most of a load allocating them. Open addressing with
-// linear probing, kept at most half full.
+// A table from the nodes of a DOM to values in one block (open addressing,
+// linear probing, at most three quarters full). With std::unordered_map in
+// its place, setting every FONTCOLOR of the sample and of ten times its
+// objects took 1.08 and 1.10 times as long; loads and saves were the same.
 template <typename Value>
 class NodeTable
 {
