@@ -388,11 +388,8 @@ void CanvasView::mouseMoveEvent(QMouseEvent *event)
     const QPointF wayInSkin = toSkin(event->position() - m_pressView);
     const QPoint way(int(std::lround(wayInSkin.x())), int(std::lround(wayInSkin.y())));
     if (m_handleDrag) {
-        if (QWidget *object = m_handleDrag->object) {
-            const QSize bounds = object->parentWidget() ? object->parentWidget()->size() : m_area.size();
-            emit resizeWanted(object, ResizeHandles::resized(m_handleDrag->start, m_handleDrag->edges, way,
-                                                             ObjectEdits::smallestSize(object) - 1, bounds));
-        }
+        if (QWidget *object = m_handleDrag->object)
+            resizeByHandle(object, way, event->modifiers());
         return;
     }
     if (m_objectDrag) {
@@ -418,6 +415,7 @@ void CanvasView::mouseReleaseEvent(QMouseEvent *event)
             return;
         const QPointer<QWidget> object = m_handleDrag->object;
         m_handleDrag.reset();
+        clearGuides();
         if (object)
             emit resizeFinished(object);
         showCursorFor(event->position());
@@ -438,8 +436,7 @@ void CanvasView::mouseReleaseEvent(QMouseEvent *event)
     const bool endsObjectDrag = m_objectDrag && event->button() == Qt::LeftButton;
     if (endsObjectDrag) {
         m_objectDrag.reset();
-        for (const QLine &guide : std::exchange(m_guides, {}))
-            updateSkinRect(QRect(guide.p1(), guide.p2()).normalized().adjusted(-1, -1, 1, 1));
+        clearGuides();
     }
     m_area.input().release(pointerEvent(*event));
     if (endsObjectDrag)
@@ -468,24 +465,66 @@ QList<QWidget *> CanvasView::othersInDrag() const
     return others;
 }
 
+void CanvasView::updateGuides()
+{
+    for (const QLine &guide : m_guides)
+        updateSkinRect(QRect(guide.p1(), guide.p2()).normalized().adjusted(-1, -1, 1, 1));
+}
+
+void CanvasView::clearGuides()
+{
+    updateGuides();
+    m_guides.clear();
+}
+
+QList<QRect> CanvasView::snapTargets() const
+{
+    QList<QRect> targets{m_area.Image->geometry().isEmpty() ? m_area.rect() : m_area.Image->geometry()};
+    for (QWidget *object : m_area.objects()) {
+        if (object->isVisible() && !m_selection->contains(object))
+            targets.append(areaBox(object));
+    }
+    return targets;
+}
+
+int CanvasView::snapReach() const
+{
+    // 6 screen pixels: fewer skin pixels the closer the zoom.
+    return int(6 / m_scale);
+}
+
+void CanvasView::resizeByHandle(QWidget *object, QPoint way, Qt::KeyboardModifiers modifiers)
+{
+    const QSize bounds = object->parentWidget() ? object->parentWidget()->size() : m_area.size();
+    const auto resized = [&](QPoint by) {
+        return ResizeHandles::resized(m_handleDrag->start, m_handleDrag->edges, by, ObjectEdits::smallestSize(object) - 1,
+                                      bounds);
+    };
+    clearGuides();
+    if (m_snapping && !(modifiers & Qt::AltModifier)) {
+        // The moving edges meet those of the other objects and the screen.
+        const QRect box = resized(way);
+        const QRect inArea(object->parentWidget()->mapTo(&m_area, box.topLeft()), box.size());
+        const Snap snap = SnapBox(inArea, snapTargets(), snapReach(), m_handleDrag->edges);
+        way += snap.offset;
+        m_guides = snap.guides;
+        updateGuides();
+    }
+    emit resizeWanted(object, resized(way));
+}
+
 void CanvasView::dragObjects(QPoint way, Qt::KeyboardModifiers modifiers)
 {
     const QList<MovedObject> &moved = m_objectDrag->moved;
     QWidget *grabbed = m_objectDrag->grabbed;
     if (!grabbed)
         return;
-    for (const QLine &guide : std::exchange(m_guides, {}))
-        updateSkinRect(QRect(guide.p1(), guide.p2()).normalized().adjusted(-1, -1, 1, 1));
+    clearGuides();
     if (m_snapping && !(modifiers & Qt::AltModifier)) {
         // The grabbed object's edges and centre meet those of the objects
-        // that stay and of the screen, within 6 screen pixels.
-        QList<QRect> targets{m_area.Image->geometry().isEmpty() ? m_area.rect() : m_area.Image->geometry()};
-        for (QWidget *object : m_area.objects()) {
-            if (object->isVisible() && !m_selection->contains(object))
-                targets.append(areaBox(object));
-        }
+        // that stay and of the screen.
         const QRect start(grabbed->parentWidget()->mapTo(&m_area, moved.first().start), grabbed->size());
-        const Snap snap = SnapBox(start.translated(way), targets, int(6 / m_scale));
+        const Snap snap = SnapBox(start.translated(way), snapTargets(), snapReach());
         way += snap.offset;
         m_guides = snap.guides;
     }
@@ -507,8 +546,7 @@ void CanvasView::dragObjects(QPoint way, Qt::KeyboardModifiers modifiers)
         if (object.object)
             object.object->move(object.start + way);
     }
-    for (const QLine &guide : m_guides)
-        updateSkinRect(QRect(guide.p1(), guide.p2()).normalized().adjusted(-1, -1, 1, 1));
+    updateGuides();
 }
 
 void CanvasView::wheelEvent(QWheelEvent *event)

@@ -98,6 +98,11 @@ private:
     };
 
     void startObjectDrag(QWidget *grabbed);
+    void resizeByHandle(QWidget *object, QPoint way, Qt::KeyboardModifiers modifiers);
+    QList<QRect> snapTargets() const;
+    void updateGuides();
+    void clearGuides();
+    int snapReach() const;
     void dragObjects(QPoint way, Qt::KeyboardModifiers modifiers);
     QList<QWidget *> othersInDrag() const;
     QRect areaBox(const QWidget *object) const;

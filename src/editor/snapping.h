@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <Qt>
+#include <optional>
 
 // Snapping of a dragged box to the edges and centres of the other objects
 // and of the screen, with the guide lines that show what it snapped to.
@@ -16,4 +18,6 @@ struct Snap
 // `moving` (where the cursor puts it) snapped on each axis: its left edge,
 // centre or right edge to the nearest left edge, centre or right edge of
 // `targets` within `reach` pixels, and the same for top, middle and bottom.
-Snap SnapBox(const QRect &moving, const QList<QRect> &targets, int reach);
+// A box being resized snaps only the `resizing` edges that move.
+Snap SnapBox(const QRect &moving, const QList<QRect> &targets, int reach,
+             std::optional<Qt::Edges> resizing = std::nullopt);

@@ -76,6 +76,10 @@ TEST(SnappingTest, TheNearestEdgeOrCentreWithinReachWinsOnEachAxis)
         EXPECT_EQ(snap.offset, c.offset) << c.what;
         EXPECT_EQ(snap.guides.size(), c.guides) << c.what;
     }
+    // A box being resized snaps only by the edges that move.
+    EXPECT_EQ(SnapBox({103, 300, 60, 40}, targets, 6, Qt::RightEdge).offset, QPoint(0, 0));
+    EXPECT_EQ(SnapBox({103, 300, 49, 40}, targets, 6, Qt::RightEdge).offset, QPoint(-2, 0));
+    EXPECT_EQ(SnapBox({103, 300, 49, 40}, targets, 6, Qt::LeftEdge).offset, QPoint(-3, 0));
 }
 
 TEST(ObjectSelectionTest, TheFirstSelectedIsTheKeyUntilAnotherSelectedOneIsMadeIt)
