@@ -4,6 +4,7 @@
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "editor/code_form.h"
+#include "editor/object_selection.h"
 #include "editor/user_prompts.h"
 #include "exact_class.h"
 #include "object_property_box.h"
@@ -131,6 +132,7 @@ void ObjectFontEditor::ShowObjectFont(QWidget *object)
         m_properties.setText(PropertyField::YOffset, QStringLiteral("0"));
         m_properties.setText(PropertyField::XOffset, QStringLiteral("0"));
     }
+    markDiffering(object);
     const QFont held = LFontBox->font();
     FontStyles heldStyles;
     heldStyles.setFlag(FontStyle::Bold, held.bold());
@@ -140,20 +142,53 @@ void ObjectFontEditor::ShowObjectFont(QWidget *object)
     styles.setChecked(heldStyles);
 }
 
+void ObjectFontEditor::markDiffering(QWidget *key)
+{
+    // The font of a button or text label: name and size.
+    const auto fontOf = [](QWidget *object) -> std::optional<std::pair<QString, int>> {
+        if (TCSButton *button = ExactlyA<TCSButton>(object))
+            return std::pair(button->fontName(), button->fontSize());
+        if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object))
+            return std::pair(label->fontName(), label->fontSize());
+        return std::nullopt;
+    };
+    const std::optional<std::pair<QString, int>> shown = fontOf(key);
+    bool namesDiffer = false;
+    bool sizesDiffer = false;
+    for (QWidget *other : m_codeForm.selection().objects()) {
+        const std::optional<std::pair<QString, int>> font = fontOf(other);
+        namesDiffer |= shown && font && font->first != shown->first;
+        sizesDiffer |= shown && font && font->second != shown->second;
+    }
+    // The font box's own font holds the object's style, so only its tip
+    // can say so; the size shows in italics too.
+    const QString tip = QStringLiteral("Differs among the selected objects: a change sets it for all");
+    LFontBox->setToolTip(namesDiffer ? tip : QString());
+    LFontSize->setToolTip(sizesDiffer ? tip : QString());
+    QFont size = LFontSize->font();
+    size.setItalic(sizesDiffer);
+    LFontSize->setFont(size);
+}
+
 void ObjectFontEditor::editSelected(const std::function<void(TCSButton *)> &onButton,
                                     const std::function<void(TCSLabel2 *)> &onLabel)
 {
-    QWidget *object = m_codeForm.state().currentObject;
+    QWidget *key = m_codeForm.state().currentObject;
+    // With several objects selected the change goes to each button and text
+    // label among them, all in one step.
+    const QList<QWidget *> selected = m_codeForm.selection().objects();
     try {
-        // The edit writes the one property it changes.
-        if (TCSButton *button = ExactlyA<TCSButton>(object)) {
-            button->rememberElementValues();
-            onButton(button);
-            button->WriteToElement();
-        } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
-            label->rememberElementValues();
-            onLabel(label);
-            label->WriteToElement();
+        for (QWidget *object : selected.contains(key) ? selected : QList<QWidget *>{key}) {
+            // The edit writes the one property it changes.
+            if (TCSButton *button = ExactlyA<TCSButton>(object)) {
+                button->rememberElementValues();
+                onButton(button);
+                button->WriteToElement();
+            } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
+                label->rememberElementValues();
+                onLabel(label);
+                label->WriteToElement();
+            }
         }
     } catch (const SkinError &error) {
         UserPrompts::current().message(this, error.message());

@@ -53,6 +53,8 @@ private:
     void setFontControlsEnabled(bool on);
     // Runs a change on the selected button or text label and writes it back;
     // a malformed value is reported and changes nothing.
+    // Marks the font controls whose value differs among the selected objects.
+    void markDiffering(QWidget *key);
     void editSelected(const std::function<void(class TCSButton *)> &onButton,
                       const std::function<void(class TCSLabel2 *)> &onLabel);
 

@@ -355,12 +355,21 @@ TEST_F(NavigationBarTest, AValueTypedWithSeveralSelectedGoesToEachOneThatHasTheF
         EXPECT_EQ(childText(form(), button->XPath, "WIDTH"), QStringLiteral("123"));
     }
     EXPECT_FALSE(width->font().italic());
-    // The typing is one step that holds both buttons: one undo takes both back.
+
+    // The font size too, marked while it differs.
+    buttons[1]->setFontSize(buttons[0]->fontSize() + 2);
+    nav().objectFont->ShowObjectFont(buttons[0]);
+    EXPECT_TRUE(nav().objectFont->LFontSize->font().italic());
+    nav().objectFont->LFontSize->setEditText(QStringLiteral("19"));
+    for (TCSButton *button : buttons.mid(0, 2))
+        EXPECT_EQ(childText(form(), button->XPath, "FONTSIZE"), QStringLiteral("19"));
+
+    // Each edit is one step that holds both buttons: one undo takes both back.
     QCoreApplication::processEvents();
     const QStringList paths{buttons[0]->XPath, buttons[1]->XPath};
     form().history().stack().undo(); // rebuilds the screen: the buttons are new
     for (const QString &path : paths)
-        EXPECT_EQ(childText(form(), path, "WIDTH"), QStringLiteral("200")) << path.toStdString();
+        EXPECT_EQ(childText(form(), path, "FONTSIZE"), QStringLiteral("16")) << path.toStdString();
 }
 
 TEST_F(NavigationBarTest, TypingWithoutSelectionIsRefused)
