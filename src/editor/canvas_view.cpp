@@ -349,11 +349,13 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
     }
     const bool first = !m_area.input().dragging() && !m_handleDrag && !m_objectDrag && !m_band;
     if (first) {
+        m_cancelled = false;
         m_pressView = event->position();
         m_pressSkin = skinPixelAt(m_pressView);
         const std::optional<Qt::Edges> edges = handleAt(m_pressView);
         if (edges && event->button() == Qt::LeftButton) {
             QWidget *object = m_selection->key();
+            rememberPlaces({object});
             m_handleDrag = HandleDrag{object, *edges, object->geometry()};
             emit resizeStarted(object);
             return;
@@ -366,10 +368,12 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
     m_area.input().press(pointerEvent(*event));
     showCursorFor(event->position());
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (!first || event->button() != Qt::LeftButton || (modifiers & Qt::ShiftModifier))
-        return;
     QWidget *part = m_area.input().current();
     QWidget *object = ObjectSelection::objectOf(part, &m_area);
+    if (first)
+        rememberPlaces(m_selection ? m_selection->objects() << object : QList<QWidget *>{object});
+    if (!first || event->button() != Qt::LeftButton || (modifiers & Qt::ShiftModifier))
+        return;
     if (!object) {
         m_band = QRectF(m_pressView, m_pressView);
         return;
@@ -383,7 +387,7 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
 void CanvasView::mouseMoveEvent(QMouseEvent *event)
 {
     emit cursorMoved(skinPixelAt(event->position()));
-    if (m_preview)
+    if (m_preview || m_cancelled)
         return;
     const QPointF wayInSkin = toSkin(event->position() - m_pressView);
     const QPoint way(int(std::lround(wayInSkin.x())), int(std::lround(wayInSkin.y())));
@@ -442,6 +446,40 @@ void CanvasView::mouseReleaseEvent(QMouseEvent *event)
     if (endsObjectDrag)
         emit objectDragFinished(others);
     showCursorFor(event->position());
+}
+
+void CanvasView::rememberPlaces(const QList<QWidget *> &objects)
+{
+    m_pressPlaces.clear();
+    for (QWidget *object : objects) {
+        if (!object)
+            continue;
+        m_pressPlaces.append({object, object->geometry()});
+        // A button's picture may be dragged on its own.
+        for (QWidget *picture : object->findChildren<TCSIcon *>(Qt::FindDirectChildrenOnly))
+            m_pressPlaces.append({picture, picture->geometry()});
+    }
+}
+
+bool CanvasView::cancelGesture()
+{
+    if (!m_handleDrag && !m_objectDrag && !m_band && !m_area.input().dragging())
+        return false;
+    if (m_cancelled)
+        return true;
+    m_cancelled = true;
+    // Back where the press found them, the objects' releases find nothing
+    // changed and write nothing.
+    for (const Place &place : std::as_const(m_pressPlaces)) {
+        if (place.widget)
+            place.widget->setGeometry(place.geometry);
+    }
+    clearGuides();
+    if (m_band) {
+        update(m_band->toAlignedRect().adjusted(-2, -2, 2, 2));
+        m_band.reset();
+    }
+    return true;
 }
 
 void CanvasView::startObjectDrag(QWidget *grabbed)

@@ -52,6 +52,10 @@ public:
     const QImage &picture() const { return m_picture; }
     // Paints now what the work area has changed, rather than from the event loop.
     void refresh();
+    // Escape while the mouse is held: what the press found goes back where
+    // it was, and the rest of the gesture, up to the release, does nothing.
+    // False when no gesture is under way.
+    bool cancelGesture();
 
 signals:
     void cursorMoved(QPoint skin);
@@ -96,6 +100,11 @@ private:
         QPointer<QWidget> grabbed;
         QList<MovedObject> moved; // the grabbed one first
     };
+    struct Place
+    {
+        QPointer<QWidget> widget;
+        QRect geometry;
+    };
 
     void startObjectDrag(QWidget *grabbed);
     void resizeByHandle(QWidget *object, QPoint way, Qt::KeyboardModifiers modifiers);
@@ -105,6 +114,7 @@ private:
     int snapReach() const;
     void dragObjects(QPoint way, Qt::KeyboardModifiers modifiers);
     QList<QWidget *> othersInDrag() const;
+    void rememberPlaces(const QList<QWidget *> &objects);
     QRect areaBox(const QWidget *object) const;
     void paintOutline(QPainter &painter, const QWidget *object, bool key, bool handles);
 
@@ -144,5 +154,7 @@ private:
     QPointF m_pressView;
     QPoint m_pressSkin;
     std::optional<HandleDrag> m_handleDrag;
+    QList<Place> m_pressPlaces; // of the objects a gesture may change, and their pictures
+    bool m_cancelled = false;   // Escape ended the gesture before its release
     WheelZoomSteps m_wheel;
 };

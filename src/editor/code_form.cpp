@@ -1022,6 +1022,9 @@ bool TCodeForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const bool docked = m_layout->DockPanel1->isAncestorOf(widget) || m_layout->DockPanel2->isAncestorOf(widget);
+    // Escape first takes back a drag still held, then the selection.
+    if (key->key() == Qt::Key_Escape && !docked && canvas().cancelGesture())
+        return true;
     if (key->key() == Qt::Key_Escape && !docked && m_objectSelection->count() > 0) {
         clearSelection();
         return true;

@@ -421,3 +421,36 @@ TEST_F(CanvasTest, ArrowKeysMoveTheSelectionAsOneAndARunOfThemIsOneStep)
     EXPECT_TRUE(form.TempXML().toBytes() == expected);
     EXPECT_EQ(form.history().stack().count(), 1);
 }
+
+TEST_F(CanvasTest, EscapeDuringAGestureTakesItBackAndItsReleaseWritesNothing)
+{
+    const struct
+    {
+        const char *gesture;
+        QPointF skin; // where the press is, BUTTON1 being 40, 92, 200 x 150
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"drag of the selection", {45.5, 97.5}, {}},
+        {"handle", {240, 167}, {}},
+        {"Shift-resize", {45.5, 97.5}, Qt::ShiftModifier},
+        {"rubber band", {30, 85}, {}},
+    };
+    for (const auto &c : cases) {
+        form.ControlMouseDown(button1());
+        form.ControlMouseUp(button1());
+        settle();
+        const QRect before = button1()->geometry();
+        const QPoint from = onCanvas(c.skin);
+        QTest::mousePress(&canvas(), Qt::LeftButton, c.modifiers, from);
+        QTest::mouseEvent(QTest::MouseMove, &canvas(), Qt::NoButton, c.modifiers, from + QPoint(25, 31));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_EQ(button1()->geometry(), before) << c.gesture;
+        QTest::mouseEvent(QTest::MouseMove, &canvas(), Qt::NoButton, c.modifiers, from + QPoint(40, 50));
+        QTest::mouseRelease(&canvas(), Qt::LeftButton, c.modifiers, from + QPoint(40, 50));
+        settle();
+        EXPECT_EQ(button1()->geometry(), before) << c.gesture;
+        EXPECT_TRUE(form.TempXML().toBytes() == opened) << c.gesture;
+        EXPECT_EQ(form.history().stack().count(), 0) << c.gesture;
+        EXPECT_EQ(form.selection().key(), button1()) << c.gesture << ": Escape took the gesture back, not the selection";
+    }
+}
