@@ -239,7 +239,7 @@ void TCodeForm::createMenus()
     outline->setChecked(true);
     connect(outline, &QAction::toggled, &canvas(), &CanvasView::setOutlineEnabled);
 
-    auto *objectList = new ObjectListWindow(*m_workArea, *m_objectSelection, this);
+    auto *objectList = new ObjectListWindow(m_session, *m_workArea, *m_objectSelection, this);
     connect(this, &TCodeForm::screenShown, objectList, &ObjectListWindow::refresh);
     connect(m_history.get(), &EditHistory::stepRecorded, objectList, &ObjectListWindow::refresh);
     connect(m_history.get(), &EditHistory::stepApplied, objectList, &ObjectListWindow::refresh);

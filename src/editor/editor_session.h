@@ -21,6 +21,14 @@ struct ShownScreen
     QSize bounds;
     // Built while "Button Fonts" was off, which leaves the text labels out.
     bool labelsLeftOut = false;
+    // Objects of the section that were not built, with why: a variant rule
+    // keeps them off this screen, or "Button Fonts" is off.
+    struct LeftOut
+    {
+        QString path;
+        QString reason;
+    };
+    QList<LeftOut> leftOut;
 };
 
 // A screen's bounds: its picture's size, or, when the picture is missing or

@@ -1,5 +1,7 @@
 #include "object_list_window.h"
 
+#include "document/element_path.h"
+#include "editor/editor_session.h"
 #include "editor/object_selection.h"
 #include "objects/tcs_button.h"
 #include "objects/tcs_menu.h"
@@ -9,6 +11,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,8 +25,10 @@ QWidget *objectOf(const QTreeWidgetItem *row)
 
 } // namespace
 
-ObjectListWindow::ObjectListWindow(TWorkArea &area, ObjectSelection &selection, QWidget *parent)
+ObjectListWindow::ObjectListWindow(const EditorSession &session, TWorkArea &area, ObjectSelection &selection,
+                                   QWidget *parent)
     : QWidget(parent, Qt::Tool)
+    , m_session(session)
     , m_area(area)
     , m_selection(selection)
     , m_list(new QTreeWidget(this))
@@ -59,18 +65,59 @@ void ObjectListWindow::refresh()
                 objects.append(button);
         }
     }
-    const QSignalBlocker quiet(m_list);
-    m_list->clear();
+    QList<QTreeWidgetItem *> rows;
     for (QWidget *object : objects) {
         const QRect box(object->mapTo(&m_area, QPoint()), object->size());
-        auto *row = new QTreeWidgetItem(m_list, {object->property("XPath").toString(),
-                                                 QString::fromLatin1(object->metaObject()->className()),
-                                                 QString::number(box.x()), QString::number(box.y()),
-                                                 QString::number(box.width()), QString::number(box.height()),
-                                                 object->isVisibleTo(&m_area) ? QStringLiteral("yes") : QStringLiteral("hidden")});
+        auto *row = new QTreeWidgetItem({object->property("XPath").toString(),
+                                         QString::fromLatin1(object->metaObject()->className()),
+                                         QString::number(box.x()), QString::number(box.y()),
+                                         QString::number(box.width()), QString::number(box.height()),
+                                         object->isVisibleTo(&m_area) ? QStringLiteral("yes")
+                                                                      : QStringLiteral("hidden by a filter")});
         row->setData(0, kObjectRole, QVariant::fromValue(QPointer<QWidget>(object)));
+        rows.append(row);
     }
+    for (const ShownScreen::LeftOut &object : m_session.shown.leftOut)
+        rows.append(leftOutRow(object.path, object.reason));
+    const QSignalBlocker quiet(m_list);
+    m_list->clear();
+    m_list->addTopLevelItems(inDocumentOrder(rows));
     showSelection();
+}
+
+QTreeWidgetItem *ObjectListWindow::leftOutRow(const QString &path, const QString &reason) const
+{
+    // Its box as the element stores it: there is no object to measure.
+    QStringList texts{path, path.contains(QLatin1String("LABELS")) ? QStringLiteral("TCSLabel2") : QStringLiteral("TCSButton")};
+    const pugi::xml_node element = ExistingElement(m_session.TempXML, path);
+    for (const char *name : {"X", "Y", "WIDTH", "HEIGHT"})
+        texts.append(ElementText(element.child(name)));
+    texts.append(reason);
+    auto *row = new QTreeWidgetItem(texts);
+    // Nothing to select: the row only says the object is there.
+    row->setFlags(Qt::NoItemFlags);
+    return row;
+}
+
+QList<QTreeWidgetItem *> ObjectListWindow::inDocumentOrder(const QList<QTreeWidgetItem *> &rows) const
+{
+    // The screen's object paths are in document order; pictures and the menu
+    // strip, which are not among them, keep their place after the row before.
+    QHash<QString, qsizetype> order;
+    const QStringList &paths = m_session.state.screenObjectPaths;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        order.insert(paths[i], i);
+    QList<std::pair<qsizetype, QTreeWidgetItem *>> ranked;
+    qsizetype before = -1;
+    for (QTreeWidgetItem *row : rows) {
+        before = order.value(row->text(0), before);
+        ranked.append({before, row});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QTreeWidgetItem *> sorted;
+    for (const auto &[rank, row] : ranked)
+        sorted.append(row);
+    return sorted;
 }
 
 void ObjectListWindow::showSelection()

@@ -23,6 +23,8 @@
 
 namespace {
 
+const QString kVariantRule = QStringLiteral("left out by a variant rule");
+
 QString lastPiece(const QString &path)
 {
     return SplitPath(QLatin1Char('_'), path).constLast();
@@ -64,6 +66,11 @@ ScreenLoader::ScreenLoader(EditorSession &session, TWorkArea &workArea, Handlers
 {
 }
 
+void ScreenLoader::leaveOut(const QString &path, const QString &reason)
+{
+    m_session.shown.leftOut.append({path, reason});
+}
+
 template <typename Object>
 void ScreenLoader::wire(Object *object) const
 {
@@ -80,6 +87,7 @@ void ScreenLoader::LoadScreen(const QString &screenPath, const QStringList &cata
     m_buttonNumber = 1;
     m_labelNumber = 1;
     m_iconCounter = 0;
+    m_session.shown.leftOut.clear();
 
     QStringList objects = ListScreenObjects(m_session.TempXML, screenPath);
     QStringList pictureBoxes;
@@ -155,8 +163,10 @@ void ScreenLoader::LoadButtons(const QStringList &paths, ElementIndex &elements)
         if (!path.contains(QLatin1String("BUTTONS")))
             continue;
         const pugi::xml_node element = elements.find(path);
-        if (variant && HiddenOnScreen(SerializedXml(element), m_session.shown.key))
+        if (variant && HiddenOnScreen(SerializedXml(element), m_session.shown.key)) {
+            leaveOut(path, kVariantRule);
             continue;
+        }
         if (!MentionsName(element, QStringLiteral("X")))
             continue;
         if (path.contains(QLatin1String("SECONDARY"))) {
@@ -242,8 +252,10 @@ void ScreenLoader::LoadLabels(const QStringList &paths, ElementIndex &elements)
         if (!path.contains(QLatin1String("LABELS")))
             continue;
         const pugi::xml_node element = elements.find(path);
-        if (variant && HiddenOnScreen(path, m_session.shown.key))
+        if (variant && HiddenOnScreen(path, m_session.shown.key)) {
+            leaveOut(path, kVariantRule);
             continue;
+        }
         if (!MentionsName(element, QStringLiteral("X")) || path.contains(QLatin1String("MAIN_MENU")))
             continue;
         if (filters.buttonFonts) {
@@ -263,6 +275,7 @@ void ScreenLoader::LoadLabels(const QStringList &paths, ElementIndex &elements)
             label->raise();
             continue;
         }
+        leaveOut(path, QStringLiteral("left out: Button Fonts is off"));
         ++m_labelNumber;
     }
 }

@@ -67,6 +67,8 @@ public:
     void LoadMainMenu(const QString &prefix, TCSMenu::Buttons hiddenButtons);
 
 private:
+    // Notes an object of the section that is not built, for the object list.
+    void leaveOut(const QString &path, const QString &reason);
     void LoadPictures(const QString &prefix, const QStringList &paths, bool isIcon, const QString &folder,
                       const QStringList *candidates, ElementIndex &elements);
     void LoadButtons(const QStringList &paths, ElementIndex &elements);

@@ -380,6 +380,31 @@ TEST_F(CanvasTest, TheObjectListSelectsWhatItsRowsNameAndShowsWhatIsSelected)
     window->hide();
 }
 
+TEST_F(CanvasTest, TheObjectListNamesWhatAVariantRuleLeftOutInDocumentOrder)
+{
+    form.SaveState("Screen_10"); // the map view: a variant rule leaves the route areas out
+    auto *window = form.findChild<ObjectListWindow *>();
+    ASSERT_TRUE(window);
+    window->show();
+    QTreeWidget *list = window->list();
+    const QStringList &order = form.state().screenObjectPaths;
+    QTreeWidgetItem *leftOut = nullptr;
+    qsizetype last = -1;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = list->topLevelItem(i);
+        if (row->text(0).endsWith("_SECONDARY_BUTTONS_SECONDARY1"))
+            leftOut = row;
+        const qsizetype at = order.indexOf(row->text(0));
+        EXPECT_GE(at, last) << row->text(0).toStdString() << " is out of document order";
+        last = std::max(last, at);
+    }
+    ASSERT_TRUE(leftOut);
+    EXPECT_EQ(leftOut->text(6), "left out by a variant rule");
+    EXPECT_EQ(leftOut->text(2), "10") << "its X as the element stores it";
+    EXPECT_EQ(leftOut->flags(), Qt::NoItemFlags) << "there is no object to select";
+    window->hide();
+}
+
 TEST_F(CanvasTest, PastedPropertiesAreOneStepThatWritesOnlyTheGroupsValuesThatDiffer)
 {
     form.ControlMouseDown(button1());
