@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 QFontComboBox *MakeFontBox(const QString &name, QWidget *parent)
 {
@@ -69,4 +72,30 @@ void StyleChecks::setEnabled(bool on)
 {
     for (QCheckBox *box : all())
         box->setEnabled(on);
+}
+
+ColorButtons ColorButtons::make(const QString &colorName, const QString &secondName, QWidget *parent)
+{
+    auto *color = new QPushButton(QStringLiteral("Font Color"), parent);
+    color->setObjectName(colorName);
+    auto *second = new QPushButton(QStringLiteral("Second Color"), parent);
+    second->setObjectName(secondName);
+    second->setEnabled(false);
+    return {color, second};
+}
+
+void FontControlsGrid::layOut(QGridLayout &grid) const
+{
+    grid.addWidget(nameLabel, 0, 0, 1, 2);
+    grid.addWidget(sizeLabel, 0, 2);
+    grid.addWidget(name, 1, 0, 1, 2);
+    grid.addWidget(size, 1, 2);
+    grid.addWidget(styles.bold, 2, 0);
+    grid.addWidget(styles.italic, 2, 1);
+    grid.addWidget(styles.underline, 3, 0);
+    grid.addWidget(styles.strikeOut, 3, 1);
+    grid.addWidget(colors.color, 2, 2);
+    grid.addWidget(colors.second, 3, 2);
+    grid.addWidget(check, 4, 0, 1, 3);
+    grid.setRowStretch(5, 1);
 }

@@ -7,6 +7,9 @@
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 // The font controls the object page and the global page have alike.
@@ -33,4 +36,29 @@ struct StyleChecks
     void setChecked(FontStyles styles);
     void setEnabled(bool on);
     QList<QCheckBox *> all() const { return {bold, italic, underline, strikeOut}; }
+};
+
+// "Font Color", and "Second Color", which is never enabled.
+struct ColorButtons
+{
+    QPushButton *color = nullptr;
+    QPushButton *second = nullptr;
+
+    static ColorButtons make(const QString &colorName, const QString &secondName, QWidget *parent);
+};
+
+// Both pages lay their font controls out alike: the name and size boxes under
+// their labels, the styles beside the colour buttons, the page's own check
+// box below.
+struct FontControlsGrid
+{
+    QLabel *nameLabel;
+    QFontComboBox *name;
+    QLabel *sizeLabel;
+    QComboBox *size;
+    StyleChecks styles;
+    ColorButtons colors;
+    QCheckBox *check;
+
+    void layOut(QGridLayout &grid) const;
 };

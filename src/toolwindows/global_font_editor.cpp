@@ -28,27 +28,14 @@ GlobalFontEditor::GlobalFontEditor(TCodeForm &codeForm, std::function<void()> di
     GFontSize = MakeFontSizeBox(QStringLiteral("GFontSize"), this);
     styles = StyleChecks::make(QStringLiteral("GboldCheck"), QStringLiteral("GItalicCheck"),
                                QStringLiteral("GUnderLineCheck"), QStringLiteral("GStrikeOutCheck"), this);
-    GFontColorButton = new QPushButton(QStringLiteral("Font Color"), this);
-    GFontColorButton->setObjectName(QStringLiteral("GFontColorButton"));
-    Button2 = new QPushButton(QStringLiteral("Second Color"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setEnabled(false);
+    const ColorButtons colors = ColorButtons::make(QStringLiteral("GFontColorButton"), QStringLiteral("Button2"), this);
+    GFontColorButton = colors.color;
+    Button2 = colors.second;
     CurrentScreen = new QCheckBox(QStringLiteral("Change current screen only"), this);
     CurrentScreen->setObjectName(QStringLiteral("CurrentScreen"));
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(Label3, 0, 0, 1, 2);
-    grid->addWidget(Label15, 0, 2);
-    grid->addWidget(GFontBox, 1, 0, 1, 2);
-    grid->addWidget(GFontSize, 1, 2);
-    grid->addWidget(styles.bold, 2, 0);
-    grid->addWidget(styles.italic, 2, 1);
-    grid->addWidget(styles.underline, 3, 0);
-    grid->addWidget(styles.strikeOut, 3, 1);
-    grid->addWidget(GFontColorButton, 2, 2);
-    grid->addWidget(Button2, 3, 2);
-    grid->addWidget(CurrentScreen, 4, 0, 1, 3);
-    grid->setRowStretch(5, 1);
+    FontControlsGrid{Label3, GFontBox, Label15, GFontSize, styles, colors, CurrentScreen}.layOut(*grid);
 
     colorPanel = new ColorPanel({QStringLiteral("ColorPanel2"), QStringLiteral("ColorPicker2"),
                                  QStringLiteral("ColorPreview2"), QStringLiteral("GColorEdit"),

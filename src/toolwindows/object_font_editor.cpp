@@ -36,28 +36,15 @@ ObjectFontEditor::ObjectFontEditor(TCodeForm &codeForm, ObjectPropertyBox &prope
     LFontSize = MakeFontSizeBox(QStringLiteral("LFontSize"), this);
     styles = StyleChecks::make(QStringLiteral("LBoldCheck"), QStringLiteral("LItalicCheck"),
                                QStringLiteral("LUnderlineCheck"), QStringLiteral("LStrikeOutCheck"), this);
-    LFontColorButton = new QPushButton(QStringLiteral("Font Color"), this);
-    LFontColorButton->setObjectName(QStringLiteral("LFontColorButton"));
-    Button1 = new QPushButton(QStringLiteral("Second Color"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setEnabled(false);
+    const ColorButtons colors = ColorButtons::make(QStringLiteral("LFontColorButton"), QStringLiteral("Button1"), this);
+    LFontColorButton = colors.color;
+    Button1 = colors.second;
     EnableTextBox = new QCheckBox(QStringLiteral("          Enable Text"), this);
     EnableTextBox->setObjectName(QStringLiteral("EnableTextBox"));
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(Label4, 0, 0, 1, 2);
-    grid->addWidget(Label14, 0, 2);
-    grid->addWidget(LFontBox, 1, 0, 1, 2);
-    grid->addWidget(LFontSize, 1, 2);
-    grid->addWidget(styles.bold, 2, 0);
-    grid->addWidget(styles.italic, 2, 1);
-    grid->addWidget(styles.underline, 3, 0);
-    grid->addWidget(styles.strikeOut, 3, 1);
-    grid->addWidget(LFontColorButton, 2, 2);
-    grid->addWidget(Button1, 3, 2);
-    grid->addWidget(EnableTextBox, 4, 0, 1, 3);
-    grid->setRowStretch(5, 1);
+    FontControlsGrid{Label4, LFontBox, Label14, LFontSize, styles, colors, EnableTextBox}.layOut(*grid);
 
     colorPanel = new ColorPanel({QStringLiteral("ColorPanel"), QStringLiteral("ColorPicker"),
                                  QStringLiteral("ColorPreview"), QStringLiteral("LColorEdit"),
@@ -242,33 +229,16 @@ void ObjectFontEditor::LFontColorButtonClick()
 void ObjectFontEditor::ColorButtonOKClick()
 {
     const QColor color = colorPanel->previewColor();
-    editSelected(
-        [&](TCSButton *button) {
-            button->Node = FindElement(m_codeForm.TempXML(), button->XPath);
-            WriteChildText(button->Node, QStringLiteral("FONTCOLOR"), ColorToText(color));
-            button->setFontColor(color);
-            colorPanel->hide();
-        },
-        [&](TCSLabel2 *label) {
-            label->setFontColor(color);
-            colorPanel->hide();
-        });
+    colorPanel->hide();
+    editSelected([&](TCSButton *button) { button->setFontColor(color); },
+                 [&](TCSLabel2 *label) { label->setFontColor(color); });
 }
 
 void ObjectFontEditor::EnableTextBoxClick(bool checked)
 {
     if (m_filling || !m_buttonFontsChecked())
         return;
-    QWidget *object = m_codeForm.state().currentObject;
-    try {
-        if (TCSButton *button = ExactlyA<TCSButton>(object)) {
-            button->Node = FindElement(m_codeForm.TempXML(), button->XPath);
-            button->setCaptionSwitch(checked);
-            WriteChildText(button->Node, QStringLiteral("ENABLETEXT"), BooleanToText(checked));
-        } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
-            label->setTextEnable(checked); // the work area only
-        }
-    } catch (const SkinError &error) {
-        UserPrompts::current().message(this, error.message());
-    }
+    // A text label's switch is the work area's only: its element has none.
+    editSelected([&](TCSButton *button) { button->setCaptionSwitch(checked); },
+                 [&](TCSLabel2 *label) { label->setTextEnable(checked); });
 }

@@ -363,11 +363,18 @@ TEST_F(NavigationBarTest, AValueTypedWithSeveralSelectedGoesToEachOneThatHasTheF
     nav().objectFont->LFontSize->setEditText(QStringLiteral("19"));
     for (TCSButton *button : buttons.mid(0, 2))
         EXPECT_EQ(childText(form(), button->XPath, "FONTSIZE"), QStringLiteral("19"));
+    // And the caption switch.
+    nav().objectFont->EnableTextBox->click();
+    for (TCSButton *button : buttons.mid(0, 2)) {
+        EXPECT_EQ(childText(form(), button->XPath, "ENABLETEXT"), QStringLiteral("False"));
+        EXPECT_FALSE(button->textEnable());
+    }
 
     // Each edit is one step that holds both buttons: one undo takes both back.
     QCoreApplication::processEvents();
     const QStringList paths{buttons[0]->XPath, buttons[1]->XPath};
     form().history().stack().undo(); // rebuilds the screen: the buttons are new
+    form().history().stack().undo();
     for (const QString &path : paths)
         EXPECT_EQ(childText(form(), path, "FONTSIZE"), QStringLiteral("16")) << path.toStdString();
 }
