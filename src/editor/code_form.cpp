@@ -585,6 +585,22 @@ void TCodeForm::forgetEarlierContent()
     m_sizeAsked.clear();
 }
 
+void TCodeForm::inStepWithDisk(const QString &file, const QByteArray &bytes)
+{
+    m_session.OrgXML.remember(m_session.TempXML);
+    m_diskMonitor->inStepWith(file, bytes);
+}
+
+bool TCodeForm::readSkinFile(const QString &file, QString *error)
+{
+    QByteArray bytes;
+    if (!m_session.TempXML.load(file, error, &bytes))
+        return false;
+    inStepWithDisk(file, bytes);
+    forgetEarlierContent();
+    return true;
+}
+
 bool TCodeForm::hasUnsavedEdits() const
 {
     return m_session.skinOpen() && !m_session.OrgXML.matches(m_session.TempXML);
@@ -625,17 +641,13 @@ bool TCodeForm::openSkin(const QString &fileName)
     // the open skin, its edits and the screen.
     if (!sameFile) {
         QString error;
-        QByteArray bytes;
-        if (!m_session.TempXML.load(file, &error, &bytes)) {
+        if (!readSkinFile(file, &error)) {
             // The file may change before this skin's home screen is shown
             // again; that picture is decoded then.
             m_backgroundDecode.drop();
             reportError(error);
             return false;
         }
-        m_session.OrgXML.remember(m_session.TempXML);
-        forgetEarlierContent();
-        m_diskMonitor->inStepWith(file, bytes);
     }
     rememberOpenedSkin();
     m_skinToRemember = file;
@@ -684,8 +696,7 @@ bool TCodeForm::Save1Click()
         reportError(error);
         return false;
     }
-    m_session.OrgXML.remember(m_session.TempXML);
-    m_diskMonitor->inStepWith(state.currentSkinFile, written);
+    inStepWithDisk(state.currentSkinFile, written);
     updateCaption();
     return true;
 }
@@ -706,10 +717,9 @@ void TCodeForm::SaveAs1Click()
         reportError(error);
         return;
     }
-    m_session.OrgXML.remember(m_session.TempXML);
     // Images still come from the folder of the skin that was opened.
     m_session.state.currentSkinFile = QFileInfo(file).absoluteFilePath();
-    m_diskMonitor->inStepWith(m_session.state.currentSkinFile, written);
+    inStepWithDisk(m_session.state.currentSkinFile, written);
     m_autosave->setSkinFile(m_session.state.currentSkinFile);
     updateCaption();
 }
@@ -760,16 +770,11 @@ bool TCodeForm::restoreWorkingCopy(const QString &fileName, const QByteArray &wo
 // the screen on show.
 void TCodeForm::reloadFromDisk()
 {
-    const QString file = m_session.state.currentSkinFile;
     QString error;
-    QByteArray bytes;
-    if (!m_session.TempXML.load(file, &error, &bytes)) {
+    if (!readSkinFile(m_session.state.currentSkinFile, &error)) {
         reportError(QStringLiteral("%1\nThe editor keeps the version it holds.").arg(error));
         return;
     }
-    m_session.OrgXML.remember(m_session.TempXML);
-    forgetEarlierContent();
-    m_diskMonitor->inStepWith(file, bytes);
     ReloadScreen();
     updateUnsavedMark();
 }

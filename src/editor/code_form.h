@@ -189,6 +189,12 @@ private:
     // The working copy holds new content: no step and no answer of the old
     // one applies to it.
     void forgetEarlierContent();
+    // The working copy holds `file` as it is on disk: the saved version the
+    // edits are measured against and what the watcher compares the file with.
+    void inStepWithDisk(const QString &file, const QByteArray &bytes);
+    // Reads `file` into the working copy as a fresh start; on failure the
+    // working copy is as it was and `error` says why.
+    bool readSkinFile(const QString &file, QString *error);
     void reloadFromDisk();
 
     EditorSession m_session;
