@@ -197,7 +197,7 @@ void CanvasView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     paintPicture(painter, event->rect());
     if (!m_preview)
-        paintSelection(painter);
+        paintSelection(painter, event->rect());
 }
 
 void CanvasView::paintPicture(QPainter &painter, const QRect &exposed)
@@ -249,24 +249,68 @@ QRectF CanvasView::deviceBox(const QWidget *object) const
                   QPointF(edge(box.left() + box.width()), edge(box.top() + box.height())));
 }
 
-void CanvasView::paintSelection(QPainter &painter)
+namespace {
+
+// One device pixel wide whatever the painter's scale. A cosmetic pen also
+// takes the raster engine's quick way for lines, which matters with a
+// hundred dashed outlines redrawn at every move of a drag.
+QPen devicePixelPen(const QColor &color, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(color, 1, style);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+const QColor kOutlineColor(0, 200, 255);
+
+// The outline of a selected object that is not the key: dashes of four
+// device pixels with two black ones between. Filled as rectangles, since
+// the raster engine dashes a pen slowly and a drag of a hundred objects
+// draws every outline at every move.
+void paintDashedFrame(QPainter &painter, const QRect &frame)
+{
+    constexpr int kDash = 4;
+    constexpr int kGap = 2;
+    // As a one-pixel pen draws the frame: one pixel wider and higher.
+    const int right = frame.left() + frame.width();
+    const int bottom = frame.top() + frame.height();
+    const auto side = [&](QPoint from, bool across, int length) {
+        const auto run = [&](int at, int size) {
+            return across ? QRect(from.x() + at, from.y(), size, 1) : QRect(from.x(), from.y() + at, 1, size);
+        };
+        painter.fillRect(run(0, length), Qt::black);
+        for (int at = 0; at < length; at += kDash + kGap)
+            painter.fillRect(run(at, std::min(kDash, length - at)), kOutlineColor);
+    };
+    side(frame.topLeft(), true, frame.width() + 1);
+    side({frame.left(), bottom}, true, frame.width() + 1);
+    side(frame.topLeft(), false, frame.height() + 1);
+    side({right, frame.top()}, false, frame.height() + 1);
+}
+
+} // namespace
+
+void CanvasView::paintSelection(QPainter &painter, const QRect &exposed)
 {
     const double ratio = devicePixelRatioF();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio); // device pixels from here on
     if (m_selection && m_outlineEnabled) {
         const QList<QWidget *> objects = m_selection->objects();
+        // Outlines and handles reach this far past the object's own pixels.
+        const double reach = std::round(kHandleSide * ratio) + 2;
+        const QRectF exposedDevice(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio);
         for (QWidget *object : objects) {
-            if (object->isVisible())
+            if (object->isVisible() && exposedDevice.intersects(deviceBox(object).adjusted(-reach, -reach, reach, reach)))
                 paintOutline(painter, object, object == objects.first(), objects.size() == 1 && m_resizable);
         }
     }
     const double deviceScale = m_scale * ratio;
-    painter.setPen(QPen(QColor(255, 0, 200), 1));
+    painter.setPen(devicePixelPen(QColor(255, 0, 200)));
     for (const QLine &guide : m_guides)
         painter.drawLine(QLineF(QPointF(guide.p1()) * deviceScale, QPointF(guide.p2()) * deviceScale).toLine());
     if (m_band) {
-        painter.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
+        painter.setPen(devicePixelPen(kOutlineColor, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(m_band->topLeft() * ratio, m_band->size() * ratio).toRect());
     }
@@ -277,15 +321,17 @@ void CanvasView::paintOutline(QPainter &painter, const QWidget *object, bool key
 {
     const QRectF box = deviceBox(object);
     const QRect frame = QRectF(box.left() - 1, box.top() - 1, box.width() + 1, box.height() + 1).toRect();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(frame);
-    painter.setPen(QPen(QColor(0, 200, 255), 1, key ? Qt::SolidLine : Qt::DashLine));
-    painter.drawRect(frame);
+    if (key) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(devicePixelPen(kOutlineColor));
+        painter.drawRect(frame);
+    } else {
+        paintDashedFrame(painter, frame);
+    }
     if (!handles)
         return;
     const double side = std::round(kHandleSide * devicePixelRatioF());
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(devicePixelPen(Qt::black));
     painter.setBrush(Qt::white);
     for (const ResizeHandles::Handle &handle : ResizeHandles::all())
         painter.drawRect(ResizeHandles::area(handle, QRectF(frame), side).toRect());

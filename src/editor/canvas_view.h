@@ -126,7 +126,7 @@ private:
     QRectF deviceBox(const QWidget *object) const;
     const QImage &reducedPicture();
     void paintPicture(QPainter &painter, const QRect &exposed);
-    void paintSelection(QPainter &painter);
+    void paintSelection(QPainter &painter, const QRect &exposed);
     std::optional<Qt::Edges> handleAt(QPointF view) const;
     PointerEvent pointerEvent(const QMouseEvent &event) const;
     QPoint skinPixelAt(QPointF view) const;

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoView>
@@ -355,9 +356,10 @@ void TCodeForm::arrange(Arrange::Command command)
     if (objects.isEmpty())
         return;
     // In document order, which is the order the screen was built in.
+    const QSet<QWidget *> selected(objects.begin(), objects.end());
     QList<QWidget *> ordered;
     for (QWidget *object : m_workArea->findChildren<QWidget *>()) {
-        if (objects.contains(object))
+        if (selected.contains(object))
             ordered.append(object);
     }
     const auto boxOf = [this](const QWidget *object) { return QRect(object->mapTo(m_workArea, QPoint()), object->size()); };
