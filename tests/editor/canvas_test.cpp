@@ -430,6 +430,36 @@ TEST_F(CanvasTest, PastedPropertiesAreOneStepThatWritesOnlyTheGroupsValuesThatDi
     EXPECT_TRUE(form.TempXML().toBytes() == opened);
 }
 
+TEST_F(CanvasTest, PropertiesCopiedInOneSkinArePastedIntoAnotherOpenSkinKeepingItsBytes)
+{
+    // The other skin as Windows tools write it: CR LF, one-line objects, windows-1252.
+    QTemporaryDir otherDir;
+    const QString otherFile = CopySampleSkin(otherDir);
+    QFile file(otherFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray otherOpened = WindowsStyleSkin(opened);
+    file.write(otherOpened);
+    file.close();
+    TCodeForm other;
+    ASSERT_TRUE(other.openSkin(otherFile)) << prompts.messages.join('\n').toStdString();
+
+    form.ControlMouseDown(button1());
+    form.copyObject();
+    for (QWidget *object : other.workArea()->objects())
+        if (object->property("XPath").toString() == kButton2)
+            other.ControlMouseDown(object);
+    ASSERT_EQ(other.selection().count(), 1);
+    other.pasteProperties(PropertyClipboard::Group::Geometry);
+    // BUTTON1 is 40, 92, 200 x 150 like BUTTON2 but for X.
+    EXPECT_TRUE(other.TempXML().toBytes() == WithValue(otherOpened, kButton2, "X", "40"))
+        << other.TempXML().toBytes().left(600).toStdString();
+    EXPECT_TRUE(form.TempXML().toBytes() == opened) << "the skin copied from is left alone";
+    QCoreApplication::processEvents(); // the step closes with the event
+    EXPECT_EQ(other.history().stack().count(), 1);
+    other.history().stack().undo();
+    EXPECT_TRUE(other.TempXML().toBytes() == otherOpened);
+}
+
 TEST_F(CanvasTest, ArrowKeysMoveTheSelectionAsOneAndARunOfThemIsOneStep)
 {
     form.ControlMouseDown(button1());
