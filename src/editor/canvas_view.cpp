@@ -263,30 +263,49 @@ QPen devicePixelPen(const QColor &color, Qt::PenStyle style = Qt::SolidLine)
 
 const QColor kOutlineColor(0, 200, 255);
 
-// The outline of a selected object that is not the key: dashes of four
-// device pixels with two black ones between. Filled as rectangles, since
-// the raster engine dashes a pen slowly and a drag of a hundred objects
-// draws every outline at every move.
-void paintDashedFrame(QPainter &painter, const QRect &frame)
+// The outlines of the selected objects that are not the key: dashes of four
+// device pixels with two black ones between. Gathered as rectangles and
+// filled in two calls, since a drag of a hundred objects draws them all at
+// every move and the raster engine dashes a pen slowly.
+class DashedFrames
 {
-    constexpr int kDash = 4;
-    constexpr int kGap = 2;
-    // As a one-pixel pen draws the frame: one pixel wider and higher.
-    const int right = frame.left() + frame.width();
-    const int bottom = frame.top() + frame.height();
-    const auto side = [&](QPoint from, bool across, int length) {
+public:
+    void add(const QRect &frame)
+    {
+        // As a one-pixel pen draws the frame: one pixel wider and higher.
+        const int right = frame.left() + frame.width();
+        const int bottom = frame.top() + frame.height();
+        addSide(frame.topLeft(), true, frame.width() + 1);
+        addSide({frame.left(), bottom}, true, frame.width() + 1);
+        addSide(frame.topLeft(), false, frame.height() + 1);
+        addSide({right, frame.top()}, false, frame.height() + 1);
+    }
+
+    void paint(QPainter &painter) const
+    {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRects(m_sides);
+        painter.setBrush(kOutlineColor);
+        painter.drawRects(m_dashes);
+    }
+
+private:
+    void addSide(QPoint from, bool across, int length)
+    {
+        constexpr int kDash = 4;
+        constexpr int kGap = 2;
         const auto run = [&](int at, int size) {
             return across ? QRect(from.x() + at, from.y(), size, 1) : QRect(from.x(), from.y() + at, 1, size);
         };
-        painter.fillRect(run(0, length), Qt::black);
+        m_sides.append(run(0, length));
         for (int at = 0; at < length; at += kDash + kGap)
-            painter.fillRect(run(at, std::min(kDash, length - at)), kOutlineColor);
-    };
-    side(frame.topLeft(), true, frame.width() + 1);
-    side({frame.left(), bottom}, true, frame.width() + 1);
-    side(frame.topLeft(), false, frame.height() + 1);
-    side({right, frame.top()}, false, frame.height() + 1);
-}
+            m_dashes.append(run(at, std::min(kDash, length - at)));
+    }
+
+    QList<QRect> m_sides;
+    QList<QRect> m_dashes;
+};
 
 } // namespace
 
@@ -300,10 +319,17 @@ void CanvasView::paintSelection(QPainter &painter, const QRect &exposed)
         // Outlines and handles reach this far past the object's own pixels.
         const double reach = std::round(kHandleSide * ratio) + 2;
         const QRectF exposedDevice(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio);
-        for (QWidget *object : objects) {
-            if (object->isVisible() && exposedDevice.intersects(deviceBox(object).adjusted(-reach, -reach, reach, reach)))
-                paintOutline(painter, object, object == objects.first(), objects.size() == 1 && m_resizable);
+        const auto seen = [&](const QWidget *object) {
+            return object->isVisible() && exposedDevice.intersects(deviceBox(object).adjusted(-reach, -reach, reach, reach));
+        };
+        DashedFrames others;
+        for (QWidget *object : objects.mid(1)) {
+            if (seen(object))
+                others.add(outlineFrame(object));
         }
+        others.paint(painter);
+        if (!objects.isEmpty() && seen(objects.first()))
+            paintKeyOutline(painter, objects.first(), objects.size() == 1 && m_resizable);
     }
     const double deviceScale = m_scale * ratio;
     painter.setPen(devicePixelPen(QColor(255, 0, 200)));
@@ -317,17 +343,18 @@ void CanvasView::paintSelection(QPainter &painter, const QRect &exposed)
     painter.restore();
 }
 
-void CanvasView::paintOutline(QPainter &painter, const QWidget *object, bool key, bool handles)
+QRect CanvasView::outlineFrame(const QWidget *object) const
 {
     const QRectF box = deviceBox(object);
-    const QRect frame = QRectF(box.left() - 1, box.top() - 1, box.width() + 1, box.height() + 1).toRect();
-    if (key) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(devicePixelPen(kOutlineColor));
-        painter.drawRect(frame);
-    } else {
-        paintDashedFrame(painter, frame);
-    }
+    return QRectF(box.left() - 1, box.top() - 1, box.width() + 1, box.height() + 1).toRect();
+}
+
+void CanvasView::paintKeyOutline(QPainter &painter, const QWidget *object, bool handles)
+{
+    const QRect frame = outlineFrame(object);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(devicePixelPen(kOutlineColor));
+    painter.drawRect(frame);
     if (!handles)
         return;
     const double side = std::round(kHandleSide * devicePixelRatioF());

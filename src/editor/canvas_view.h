@@ -116,7 +116,9 @@ private:
     QList<QWidget *> othersInDrag() const;
     void rememberPlaces(const QList<QWidget *> &objects);
     QRect areaBox(const QWidget *object) const;
-    void paintOutline(QPainter &painter, const QWidget *object, bool key, bool handles);
+    // The device pixels just round the object, where its outline goes.
+    QRect outlineFrame(const QWidget *object) const;
+    void paintKeyOutline(QPainter &painter, const QWidget *object, bool handles);
 
     void noteDirty(QWidget *widget, const QRegion &region);
     void noteMoved(QWidget *widget, QEvent *event);
