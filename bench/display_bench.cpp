@@ -205,6 +205,14 @@ void ClickToScreenShown(benchmark::State &state, const ScaledSkinOptions &option
     XDisplay &display = Display();
     EditorProcess editor(skinFile);
     StartAndShow(editor, display);
+    // A user clicks an entry once the browser shows it where it stays: the
+    // entries come after the first screen, and with many objects on a busy
+    // machine the navigation window may still be filling or moving.
+    QElapsedTimer settling;
+    settling.start();
+    if (display.lastChangeBeforeQuiet([&] { return display.windowArea(kNavigationWindow); }, {}, settling,
+                                      kOpenQuietMs, kLimitMs) < 0)
+        fail(QStringLiteral("the navigation window never settled"));
     const QRect navigation = display.windowArea(kNavigationWindow);
     if (navigation.isEmpty())
         fail(QStringLiteral("the navigation window is not on the display"));
@@ -213,14 +221,15 @@ void ClickToScreenShown(benchmark::State &state, const ScaledSkinOptions &option
     qsizetype next = 0;
     for (auto _ : state) {
         const SkinLayout::Target &target = layout.targets[next++ % layout.targets.size()];
-        display.moveTo(QPoint(navigation.left(), navigation.bottom() + 1) + target.inNavigation);
+        const QPoint at = QPoint(navigation.left(), navigation.bottom() + 1) + target.inNavigation;
+        display.moveTo(at);
         const QByteArray before = display.grab(mainWindow());
         QElapsedTimer clock;
         clock.start();
         display.click();
         const qint64 shown = display.lastChangeBeforeQuiet(mainWindow, before, clock, kSwitchQuietMs, kLimitMs);
         if (shown < 0)
-            fail(QStringLiteral("a click on a thumbnail changed nothing on the display"));
+            fail(QStringLiteral("a click on the thumbnail at %1,%2 changed nothing on the display").arg(at.x()).arg(at.y()));
         timer.operationTook(double(shown) / 1e9);
         timer.floor([&] {
             for (const QString &file : target.pictures)
