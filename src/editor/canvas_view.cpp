@@ -209,6 +209,12 @@ void CanvasView::paintPicture(QPainter &painter, const QRect &exposed)
                                  int(std::ceil(m_picture.height() * deviceScale)));
     if (device.isEmpty() || m_picture.isNull())
         return;
+    if (deviceScale <= 1 && ratio == 1) {
+        // Straight from the picture, without a copy of what may be a whole
+        // 1920 x 1080 screen at every switch.
+        painter.drawImage(device.topLeft(), deviceScale < 1 ? reducedPicture() : m_picture, device);
+        return;
+    }
     QImage block;
     if (deviceScale < 1) {
         block = reducedPicture().copy(device);
