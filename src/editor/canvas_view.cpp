@@ -136,11 +136,27 @@ void CanvasView::noteMoved(QWidget *widget, QEvent *event)
 
 void CanvasView::noteDirty(QWidget *widget, const QRegion &region)
 {
-    m_dirty += widget == &m_area ? region : region.translated(widget->mapTo(&m_area, QPoint()));
+    const QPoint offset = widget == &m_area ? QPoint() : widget->mapTo(&m_area, QPoint());
+    for (const QRect &rect : region)
+        m_dirty.append(rect.translated(offset));
     if (m_refreshQueued)
         return;
     m_refreshQueued = true;
     QMetaObject::invokeMethod(this, &CanvasView::refresh, Qt::QueuedConnection);
+}
+
+QRegion CanvasView::united(std::span<const QRect> rects)
+{
+    // Halves first: adding a rectangle at a time to one region costs as much
+    // as the region has rectangles, which a drag of a hundred objects makes many.
+    if (rects.size() <= 4) {
+        QRegion region;
+        for (const QRect &rect : rects)
+            region += rect;
+        return region;
+    }
+    const size_t half = rects.size() / 2;
+    return united(rects.first(half)) + united(rects.subspan(half));
 }
 
 void CanvasView::areaResized()
@@ -156,8 +172,8 @@ void CanvasView::areaResized()
 void CanvasView::refresh()
 {
     m_refreshQueued = false;
-    const QRegion dirty = m_dirty & QRect(QPoint(), m_picture.size());
-    m_dirty = QRegion();
+    const QRegion dirty = united(m_dirty) & QRect(QPoint(), m_picture.size());
+    m_dirty.clear();
     if (!dirty.isEmpty()) {
         m_rendering = true;
         m_area.render(&m_picture, dirty.boundingRect().topLeft(), dirty,

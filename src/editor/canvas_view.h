@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <optional>
+#include <span>
 
 class ObjectSelection;
 class TWorkArea;
@@ -121,6 +122,7 @@ private:
     void paintKeyOutline(QPainter &painter, const QWidget *object, bool handles);
 
     void noteDirty(QWidget *widget, const QRegion &region);
+    static QRegion united(std::span<const QRect> rects);
     void noteMoved(QWidget *widget, QEvent *event);
     void areaResized();
     void updateSkinRect(const QRect &skin);
@@ -138,7 +140,7 @@ private:
     QImage m_picture;
     QImage m_reduced;
     bool m_reducedStale = true;
-    QRegion m_dirty;
+    QList<QRect> m_dirty; // what the work area changed since the last refresh
     bool m_refreshQueued = false;
     bool m_rendering = false; // the view renders the work area into its picture
     bool m_inSync = false;    // Qt paints the work area for a screen nobody sees
