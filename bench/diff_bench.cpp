@@ -38,8 +38,8 @@ void DiffAgainstParsingBoth(benchmark::State &state)
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
-        WriteChildText(FindElement(changed, QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1")), QStringLiteral("X"),
-                       QStringLiteral("123"));
+        WriteChildText(changed, FindElement(changed, QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1")),
+                       QStringLiteral("X"), QStringLiteral("123"));
         if (!changed.save(newer, &error)) {
             state.SkipWithError(error.toStdString().c_str());
             return;

@@ -71,7 +71,7 @@ void SaveAgainstWriting(benchmark::State &state)
         state.SkipWithError("the skin does not load");
         return;
     }
-    WriteChildText(FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
+    WriteChildText(document, FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
     const QByteArray bytes = document.toBytes();
     QTemporaryDir folder;
     const QString saved = folder.filePath("skin.xml");
@@ -127,7 +127,7 @@ void SetAllAgainstPlainWalk(benchmark::State &state)
         state,
         [&] {
             colour = colours[turn++ % 2];
-            SetAllElementsText(document.root(), QString::fromLatin1(colour), QStringLiteral("FONTCOLOR"));
+            SetAllElementsText(document, document.root(), QString::fromLatin1(colour), QStringLiteral("FONTCOLOR"));
             benchmark::DoNotOptimize(document.toBytes());
         },
         [&] {

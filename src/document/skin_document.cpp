@@ -10,7 +10,6 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -37,14 +36,11 @@ QByteArray detectIndent(const QByteArray &text)
 
 std::atomic<unsigned> lastGeneration{0};
 
-// Every live document, and each by the document node of its tree, which
-// lives inside the pugixml document object and so stays put through loads and
-// moves: the element edits find the document of an element through it.
+// Every live document, so that a step of one that is gone is never applied.
 struct Registry
 {
     std::mutex mutex;
     std::unordered_set<const SkinDocument *> alive;
-    std::unordered_map<const void *, SkinDocument *> byTree;
 };
 
 Registry &registry()
@@ -61,7 +57,6 @@ SkinDocument::SkinDocument()
     Registry &documents = registry();
     const std::lock_guard lock(documents.mutex);
     documents.alive.insert(this);
-    documents.byTree.emplace(m_dom.internal_object(), this);
 }
 
 SkinDocument::~SkinDocument()
@@ -70,7 +65,6 @@ SkinDocument::~SkinDocument()
     Registry &documents = registry();
     const std::lock_guard lock(documents.mutex);
     documents.alive.erase(this);
-    documents.byTree.erase(m_dom.internal_object());
 }
 
 bool SkinDocument::isAlive(const SkinDocument *document, unsigned generation)
@@ -78,16 +72,6 @@ bool SkinDocument::isAlive(const SkinDocument *document, unsigned generation)
     Registry &documents = registry();
     const std::lock_guard lock(documents.mutex);
     return documents.alive.count(document) && document->m_generation == generation;
-}
-
-SkinDocument *SkinDocument::owning(pugi::xml_node node)
-{
-    if (!node)
-        return nullptr;
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    const auto found = documents.byTree.find(node.root().internal_object());
-    return found == documents.byTree.end() ? nullptr : found->second;
 }
 
 bool SkinDocument::load(const QString &fileName, QString *error, QByteArray *fileBytes)

@@ -90,9 +90,6 @@ public:
     }
     const pugi::xml_document &dom() const { return m_dom; }
 
-    // The SkinDocument whose DOM holds `node`; null for other DOMs.
-    static SkinDocument *owning(pugi::xml_node node);
-
     // Undo. While recording, the document keeps every change it makes, and
     // takeStep() hands over those made since the last call as one step
     // (null when there were none). The listener hears of each change, so
@@ -110,9 +107,9 @@ public:
 private:
     friend class DocumentStep;
     friend class DocumentWriter;
-    friend void SetElementText(pugi::xml_node, const QString &);
-    friend pugi::xml_node AppendElement(pugi::xml_node, const QString &);
-    friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
+    friend void SetElementText(SkinDocument &, pugi::xml_node, const QString &);
+    friend pugi::xml_node AppendElement(SkinDocument &, pugi::xml_node, const QString &);
+    friend pugi::xml_node ReplaceElement(SkinDocument &, pugi::xml_node, pugi::xml_node);
 
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
     void startListing(SourceSpans::Span root);

@@ -59,7 +59,7 @@ void TCSIcon::WriteGeometry()
     if (!hasDocument())
         return;
     Node = FindElement(*XMLDoc, XPath);
-    m_written.writeChanged(Node, GeometryValues(geometry()));
+    m_written.writeChanged(*XMLDoc, Node, GeometryValues(geometry()));
 }
 
 void TCSIcon::rememberElementValues()

@@ -235,7 +235,7 @@ QList<SkinProblem> SkinChecker::sizeProblems()
         const QSize size = facts(file).size;
         if (!size.isValid())
             continue; // reported with the images
-        const pugi::xml_node section = FindElement(m_document, entry.path);
+        const pugi::xml_node section = ExistingElement(m_document, entry.path);
         if (!section.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; })) {
             if (!missingSections.contains(entry.path))
                 problems.append(skinProblem(

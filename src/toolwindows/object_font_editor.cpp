@@ -245,7 +245,7 @@ void ObjectFontEditor::ColorButtonOKClick()
     editSelected(
         [&](TCSButton *button) {
             button->Node = FindElement(m_codeForm.TempXML(), button->XPath);
-            WriteChildText(button->Node, QStringLiteral("FONTCOLOR"), ColorToText(color));
+            WriteChildText(m_codeForm.TempXML(), button->Node, QStringLiteral("FONTCOLOR"), ColorToText(color));
             button->setFontColor(color);
             colorPanel->hide();
         },
@@ -264,7 +264,7 @@ void ObjectFontEditor::EnableTextBoxClick(bool checked)
         if (TCSButton *button = ExactlyA<TCSButton>(object)) {
             button->Node = FindElement(m_codeForm.TempXML(), button->XPath);
             button->setCaptionSwitch(checked);
-            WriteChildText(button->Node, QStringLiteral("ENABLETEXT"), BooleanToText(checked));
+            WriteChildText(m_codeForm.TempXML(), button->Node, QStringLiteral("ENABLETEXT"), BooleanToText(checked));
         } else if (TCSLabel2 *label = ExactlyA<TCSLabel2>(object)) {
             label->setTextEnable(checked); // the work area only
         }

@@ -237,8 +237,9 @@ TEST(SaveFaultInjection, EveryFailingCallLeavesTheOldOrTheNewBytesAndALostWriteI
         const QByteArray original = skinOf(buttons, random);
         SkinDocument document;
         ASSERT_TRUE(document.loadFromText(original, nullptr));
-        WriteChildText(FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", QString::number(round + 1000));
-        SetAllElementsText(document.root(), round % 2 ? "A Longer Font Name" : "F", "FONTNAME");
+        WriteChildText(document, FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X",
+                       QString::number(round + 1000));
+        SetAllElementsText(document, document.root(), round % 2 ? "A Longer Font Name" : "F", "FONTNAME");
         for (const Operation &operation : kOperations) {
             QTemporaryDir dir;
             const QString file = dir.filePath("skin.xml");
