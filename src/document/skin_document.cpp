@@ -6,11 +6,8 @@
 #include "text_output.h"
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 #include <system_error>
 #include <thread>
-#include <unordered_set>
 
 namespace {
 
@@ -34,44 +31,16 @@ QByteArray detectIndent(const QByteArray &text)
     return "  ";
 }
 
-std::atomic<unsigned> lastGeneration{0};
-
-// Every live document, so that a step of one that is gone is never applied.
-struct Registry
-{
-    std::mutex mutex;
-    std::unordered_set<const SkinDocument *> alive;
-};
-
-Registry &registry()
-{
-    static Registry documents;
-    return documents;
-}
-
 } // namespace
 
 SkinDocument::SkinDocument()
-    : m_generation(++lastGeneration)
+    : m_content(std::make_shared<const bool>())
 {
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    documents.alive.insert(this);
 }
 
 SkinDocument::~SkinDocument()
 {
     dropListing();
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    documents.alive.erase(this);
-}
-
-bool SkinDocument::isAlive(const SkinDocument *document, unsigned generation)
-{
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    return documents.alive.count(document) && document->m_generation == generation;
 }
 
 bool SkinDocument::load(const QString &fileName, QString *error, QByteArray *fileBytes)
@@ -251,7 +220,7 @@ void SkinDocument::reset()
     m_spans.clear();
     m_changes.clear();
     m_pending.clear();
-    m_generation = ++lastGeneration;
+    m_content = std::make_shared<const bool>();
 }
 
 bool SkinDocument::isEmpty() const

@@ -99,10 +99,10 @@ public:
     void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
     bool isRecording() const { return m_recording; }
 
-    // Changes with every load, so that steps of an earlier content are never
-    // applied to a later one.
-    unsigned generation() const { return m_generation; }
-    static bool isAlive(const SkinDocument *document, unsigned generation);
+    // Stands for the content loaded now: every load replaces it and it goes
+    // with the document, so that a step of an earlier content, or of a
+    // document that is gone, is never applied.
+    std::weak_ptr<const void> content() const { return m_content; }
 
 private:
     friend class DocumentStep;
@@ -143,7 +143,7 @@ private:
     // clean again, and a save then copies its bytes from the file.
     NodeTable<int> m_changes;
     QByteArray m_indent = "  ";
-    unsigned m_generation = 0;
+    std::shared_ptr<const void> m_content;
     bool m_recording = false;
     std::vector<DocumentEdit> m_pending;
     std::function<void()> m_listener;

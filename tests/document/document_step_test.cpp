@@ -142,3 +142,19 @@ TEST(DocumentStep, AStepOfAnEarlierContentDoesNothing)
     step.reset();
     EXPECT_EQ(doc.toBytes(), "<SKIN><X>1</X></SKIN>");
 }
+
+// The undo stack may outlive the document (a window closing): its steps must
+// not reach into the freed document, which the sanitizer build sees.
+TEST(DocumentStep, AStepOutlivingItsDocumentDoesNothing)
+{
+    auto doc = std::make_unique<SkinDocument>();
+    ASSERT_TRUE(doc->loadFromText(kSkin, nullptr));
+    doc->setRecording(true);
+    WriteChildText(*doc, at(*doc, "SCREENS_MAIN"), "BUTTONS", "gone");
+    auto step = doc->takeStep();
+    ASSERT_TRUE(step);
+    doc.reset();
+    step->undo();
+    step->redo();
+    step.reset();
+}
