@@ -4,10 +4,10 @@
 // 100 times, against a copy with one value changed; the times of 10 and 100
 // show whether comparing grows linearly.
 #include "document/element_path.h"
-#include "document/file_io.h"
 #include "document/skin_difference.h"
 #include "document/skin_document.h"
 #include "paired_timer.h"
+#include "support/file_io.h"
 #include "support/scaled_skin.h"
 
 #include <QDir>

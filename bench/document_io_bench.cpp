@@ -3,9 +3,9 @@
 // Each reports "ratio", the operation's time over its floor's; the times of
 // 10 and 100 show whether the operation grows linearly.
 #include "document/element_path.h"
-#include "document/file_io.h"
 #include "document/skin_document.h"
 #include "paired_timer.h"
+#include "support/file_io.h"
 #include "support/scaled_skin.h"
 
 #include <QSaveFile>

@@ -1,9 +1,10 @@
 #include "skin_document.h"
 
 #include "document_writer.h"
-#include "file_io.h"
 #include "paired_walk.h"
 #include "text_output.h"
+
+#include "support/file_io.h"
 
 #include <algorithm>
 #include <system_error>

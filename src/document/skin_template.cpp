@@ -2,11 +2,12 @@
 
 #include "element_edits.h"
 #include "element_path.h"
-#include "file_io.h"
 #include "skin_document.h"
 #include "skin_error.h"
 #include "source_spans.h"
 #include "xml_names.h"
+
+#include "support/file_io.h"
 
 #include <QStringDecoder>
 #include <sstream>

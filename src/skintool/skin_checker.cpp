@@ -1,10 +1,10 @@
 #include "skin_checker.h"
 
-#include "document/asset_resolver.h"
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/value_format.h"
 #include "skintool/headless_editor.h"
+#include "support/asset_resolver.h"
 #include "support/decoded_image.h"
 
 #include <QDir>

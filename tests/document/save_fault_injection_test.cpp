@@ -10,10 +10,10 @@
 // in front of the C library.
 
 #include "document/element_path.h"
-#include "document/file_io.h"
 #include "document/skin_document.h"
 #include "document/skin_template.h"
 #include "qt_printers.h"
+#include "support/file_io.h"
 
 #include <QDir>
 #include <QFile>
