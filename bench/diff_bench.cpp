@@ -4,10 +4,10 @@
 // 100 times, against a copy with one value changed; the times of 10 and 100
 // show whether comparing grows linearly.
 #include "document/element_path.h"
-#include "document/file_io.h"
 #include "document/skin_difference.h"
 #include "document/skin_document.h"
 #include "paired_timer.h"
+#include "support/file_io.h"
 #include "support/scaled_skin.h"
 
 #include <QDir>
@@ -38,8 +38,8 @@ void DiffAgainstParsingBoth(benchmark::State &state)
             state.SkipWithError(error.toStdString().c_str());
             return;
         }
-        WriteChildText(FindElement(changed, QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1")), QStringLiteral("X"),
-                       QStringLiteral("123"));
+        WriteChildText(changed, FindElement(changed, QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1")),
+                       QStringLiteral("X"), QStringLiteral("123"));
         if (!changed.save(newer, &error)) {
             state.SkipWithError(error.toStdString().c_str());
             return;

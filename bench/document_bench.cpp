@@ -75,7 +75,7 @@ void KeepingTheFileAsItWasAgainstPlainParseAndSerialise(benchmark::State &state)
     for (auto _ : state) {
         timer.operation([&] {
             keeping.loadFromText(bytes, nullptr);
-            WriteChildText(FindElement(keeping, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
+            WriteChildText(keeping, FindElement(keeping, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
             benchmark::DoNotOptimize(keeping.toBytes());
         });
         timer.floor([&] {
@@ -119,7 +119,7 @@ void UndoAndRedoAgainstDoing(benchmark::State &state, const std::function<void(S
     state.counters["redo_ratio"] = double(redoing.count()) / double(std::max<Clock::rep>(doing.count(), 1));
 }
 BENCHMARK_CAPTURE(UndoAndRedoAgainstDoing, GlobalFontColour,
-                  [](SkinDocument &doc) { SetAllElementsText(doc.root(), "#FFCC00", "FONTCOLOR"); });
+                  [](SkinDocument &doc) { SetAllElementsText(doc, doc.root(), "#FFCC00", "FONTCOLOR"); });
 BENCHMARK_CAPTURE(UndoAndRedoAgainstDoing, TemplateImport, [](SkinDocument &doc) {
     static SkinTemplate main = [&] {
         SkinTemplate parsed;

@@ -3,9 +3,9 @@
 // Each reports "ratio", the operation's time over its floor's; the times of
 // 10 and 100 show whether the operation grows linearly.
 #include "document/element_path.h"
-#include "document/file_io.h"
 #include "document/skin_document.h"
 #include "paired_timer.h"
+#include "support/file_io.h"
 #include "support/scaled_skin.h"
 
 #include <QSaveFile>
@@ -71,7 +71,7 @@ void SaveAgainstWriting(benchmark::State &state)
         state.SkipWithError("the skin does not load");
         return;
     }
-    WriteChildText(FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
+    WriteChildText(document, FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "123");
     const QByteArray bytes = document.toBytes();
     QTemporaryDir folder;
     const QString saved = folder.filePath("skin.xml");
@@ -127,7 +127,7 @@ void SetAllAgainstPlainWalk(benchmark::State &state)
         state,
         [&] {
             colour = colours[turn++ % 2];
-            SetAllElementsText(document.root(), QString::fromLatin1(colour), QStringLiteral("FONTCOLOR"));
+            SetAllElementsText(document, document.root(), QString::fromLatin1(colour), QStringLiteral("FONTCOLOR"));
             benchmark::DoNotOptimize(document.toBytes());
         },
         [&] {

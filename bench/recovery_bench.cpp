@@ -22,7 +22,8 @@ struct EditedSample
     {
         loaded = document.load(kSample, nullptr);
         if (loaded)
-            SetElementText(FindElement(document, QStringLiteral("SCREENS_MAIN_WIDTH")), QStringLiteral("801"));
+            SetElementText(document, FindElement(document, QStringLiteral("SCREENS_MAIN_WIDTH")),
+                           QStringLiteral("801"));
     }
     SkinDocument document;
     bool loaded = false;

@@ -5,11 +5,11 @@
 // memory of the real program rendering every entry, next to rendering one:
 // a render that holds nothing per entry needs about the same for 48 as for 1.
 
-#include "document/asset_resolver.h"
-#include "support/decoded_image.h"
 #include "document/screen_catalogue.h"
 #include "paired_timer.h"
 #include "skintool/skin_tool.h"
+#include "support/asset_resolver.h"
+#include "support/decoded_image.h"
 #include "support/scaled_skin.h"
 
 #include <QDir>

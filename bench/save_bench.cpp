@@ -20,8 +20,9 @@ namespace {
 // command to its end.
 double EditAndSave(TCodeForm &form, int x)
 {
-    WriteChildText(FindElement(form.session().TempXML, QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1")),
-                   QStringLiteral("X"), QString::number(x));
+    SkinDocument &document = form.session().TempXML;
+    WriteChildText(document, FindElement(document, QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1")), QStringLiteral("X"),
+                   QString::number(x));
     QElapsedTimer clock;
     clock.start();
     if (!form.Save1Click())

@@ -134,7 +134,7 @@ void SetAll(benchmark::State &state)
     KeptDocuments documents(int(state.range(0)));
     AgainstSmallSection(state, [&](int buttons) {
         SkinDocument &document = documents.load(buttons);
-        SetAllElementsText(document.root(), QStringLiteral("#00FF00"), QStringLiteral("FONTCOLOR"));
+        SetAllElementsText(document, document.root(), QStringLiteral("#00FF00"), QStringLiteral("FONTCOLOR"));
         benchmark::DoNotOptimize(document.toBytes());
     });
 }

@@ -188,7 +188,7 @@ void Align(benchmark::State &state)
         editor.undoAll();
         timer.floor([&] {
             for (const QString &path : paths)
-                SetElementText(ExistingElement(form.TempXML(), path).child("X"), left);
+                SetElementText(form.TempXML(), ExistingElement(form.TempXML(), path).child("X"), left);
             form.history().closeStep();
         });
         editor.undoAll();

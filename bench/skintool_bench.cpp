@@ -145,7 +145,7 @@ void SetAllWholeSkin(benchmark::State &state)
         state,
         [&](SkinInput &skin) {
             const QString colour = runs[&skin]++ % 2 ? QStringLiteral("#FF0000") : QStringLiteral("#00FF00");
-            SetAllElementsText(skin.document().root(), colour, QStringLiteral("FONTCOLOR"));
+            SetAllElementsText(skin.document(), skin.document().root(), colour, QStringLiteral("FONTCOLOR"));
             benchmark::DoNotOptimize(skin.document().toBytes());
         },
         true);

@@ -71,7 +71,7 @@ void ChangeReverter::revert(const QList<SkinChange> &rows) const
         const pugi::xml_node working = FollowSteps(m_working, steps);
         const pugi::xml_node other = FollowSteps(m_other, steps);
         if (working && other)
-            ReplaceElement(working, other);
+            ReplaceElement(m_working, working, other);
         done.append(steps);
     }
     for (const SkinChange &row : rows) {
@@ -79,16 +79,16 @@ void ChangeReverter::revert(const QList<SkinChange> &rows) const
             continue;
         if (row.isValue()) {
             if (const pugi::xml_node element = FollowSteps(m_working, row.steps))
-                SetElementText(element, row.oldText.value_or(QString()));
+                SetElementText(m_working, element, row.oldText.value_or(QString()));
         } else if (appendable(row)) {
             const pugi::xml_node parent = FollowSteps(m_working, row.steps.mid(0, row.steps.size() - 1));
             const pugi::xml_node other = FollowSteps(m_other, row.steps);
-            const pugi::xml_node added = AppendElement(parent, row.steps.last().name);
+            const pugi::xml_node added = AppendElement(m_working, parent, row.steps.last().name);
             if (other.first_child() && other.first_child() == other.last_child()
                 && other.first_child().type() == pugi::node_pcdata)
-                SetElementText(added, QString::fromUtf8(other.child_value()));
+                SetElementText(m_working, added, QString::fromUtf8(other.child_value()));
             else if (other.first_child())
-                ReplaceElement(added, other);
+                ReplaceElement(m_working, added, other);
         }
     }
 }

@@ -120,7 +120,7 @@ QString describe(const Summary &summary)
 
 DocumentStep::DocumentStep(SkinDocument &document, std::vector<DocumentEdit> edits)
     : m_document(document)
-    , m_generation(document.generation())
+    , m_content(document.content())
     , m_edits(std::move(edits))
 {
     const Summary summary = summarise(m_edits);
@@ -132,7 +132,7 @@ DocumentStep::DocumentStep(SkinDocument &document, std::vector<DocumentEdit> edi
 
 DocumentStep::~DocumentStep()
 {
-    if (SkinDocument::isAlive(&m_document, m_generation))
+    if (!m_content.expired())
         for (const DocumentEdit &edit : m_edits)
             if (edit.holder)
                 m_document.discardHeld(edit.holder);
@@ -140,7 +140,7 @@ DocumentStep::~DocumentStep()
 
 void DocumentStep::undo()
 {
-    if (!SkinDocument::isAlive(&m_document, m_generation))
+    if (m_content.expired())
         return;
     for (auto edit = m_edits.rbegin(); edit != m_edits.rend(); ++edit)
         m_document.revert(*edit);
@@ -148,7 +148,7 @@ void DocumentStep::undo()
 
 void DocumentStep::redo()
 {
-    if (!SkinDocument::isAlive(&m_document, m_generation))
+    if (m_content.expired())
         return;
     for (DocumentEdit &edit : m_edits)
         m_document.replay(edit);
@@ -172,8 +172,9 @@ std::vector<const void *> DocumentStep::changedObjects() const
 
 bool DocumentStep::canAbsorb(const DocumentStep &next) const
 {
-    return &m_document == &next.m_document && m_generation == next.m_generation && valuesOnly() && next.valuesOnly()
-           && m_text == next.m_text && changedObjects() == next.changedObjects();
+    const std::shared_ptr<const void> content = m_content.lock();
+    return content && content == next.m_content.lock() && valuesOnly() && next.valuesOnly() && m_text == next.m_text
+           && changedObjects() == next.changedObjects();
 }
 
 void DocumentStep::absorb(DocumentStep &next)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ private:
     std::vector<const void *> changedObjects() const;
 
     SkinDocument &m_document;
-    unsigned m_generation;
+    std::weak_ptr<const void> m_content; // expired once the document or its content is gone
     std::vector<DocumentEdit> m_edits;
     QString m_text;
     QString m_path;

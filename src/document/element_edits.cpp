@@ -76,6 +76,13 @@ void indentSubtree(pugi::xml_node element, const QByteArray &outer, const QByteA
     }
 }
 
+// An edit through one document of a node of another would be journalled
+// where no undo can reach it.
+void requireOwnNode(const SkinDocument &document, pugi::xml_node node)
+{
+    Q_ASSERT_X(node.root() == document.dom(), "element edit", "the node belongs to another document");
+}
+
 } // namespace
 
 void RequireXmlText(const QString &text)
@@ -87,8 +94,9 @@ void RequireXmlText(const QString &text)
                                 .arg(c.unicode()));
 }
 
-void SetElementText(pugi::xml_node element, const QString &text)
+void SetElementText(SkinDocument &document, pugi::xml_node element, const QString &text)
 {
+    requireOwnNode(document, element);
     RequireXmlText(text);
     pugi::xml_node only = element.first_child();
     const bool single = only && !only.next_sibling();
@@ -101,30 +109,23 @@ void SetElementText(pugi::xml_node element, const QString &text)
     if (text.isEmpty() && (!only || (textOnly && IsBlankText(only))))
         return;
 
-    SkinDocument *owner = SkinDocument::owning(element);
-    if (owner)
-        owner->finishLoad();
+    document.finishLoad();
     // The text node stays, even when emptied: an element emptied this way is
     // still the text element it was, so a later global change reaches it.
     if (textOnly) {
-        owner ? owner->setValue(only, value) : void(only.set_value(value.constData()));
+        document.setValue(only, value);
         return;
     }
-    if (owner) {
-        int count = 0;
-        for (pugi::xml_node child = only; child; child = child.next_sibling())
-            ++count;
-        if (count)
-            owner->removeRun(element, only, count);
-    } else
-        while (element.first_child())
-            element.remove_child(element.first_child());
+    int count = 0;
+    for (pugi::xml_node child = only; child; child = child.next_sibling())
+        ++count;
+    if (count)
+        document.removeRun(element, only, count);
     if (text.isEmpty())
         return;
     pugi::xml_node added = element.append_child(pugi::node_pcdata);
     added.set_value(value.constData());
-    if (owner)
-        owner->noteInserted(element, added, 1);
+    document.noteInserted(element, added, 1);
 }
 
 void RequireNestingRoom(pugi::xml_node parent, int levels, const QString &what)
@@ -135,18 +136,17 @@ void RequireNestingRoom(pugi::xml_node parent, int levels, const QString &what)
                             .arg(SourceSpans::kMaxDepth));
 }
 
-pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
+pugi::xml_node AppendElement(SkinDocument &document, pugi::xml_node parent, const QString &name)
 {
-    SkinDocument *owner = SkinDocument::owning(parent);
-    if (owner)
-        owner->finishLoad();
+    requireOwnNode(document, parent);
+    document.finishLoad();
     if (!IsLegalElementName(name))
         throw SkinError(QStringLiteral("\"%1\" is not a legal element name").arg(name));
     // The element and the text it will hold.
     RequireNestingRoom(parent, 2, QStringLiteral("The element %1").arg(name));
-    if (owner && !owner->encoding().canHold(name))
+    if (!document.encoding().canHold(name))
         throw SkinError(QStringLiteral("The element name \"%1\" cannot be written in the skin's encoding, %2")
-                            .arg(name, owner->encoding().name()));
+                            .arg(name, document.encoding().name()));
     const QByteArray key = name.toUtf8();
     pugi::xml_node element;
     pugi::xml_node first; // the first and last node added: blank text or the element
@@ -163,7 +163,7 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
         last = element;
     } else {
         const QByteArray outer = indentationBefore(parent);
-        const QByteArray inner = outer.isEmpty() ? QByteArray() : outer + (owner ? owner->m_indent : "  ");
+        const QByteArray inner = outer.isEmpty() ? QByteArray() : outer + document.m_indent;
         const pugi::xml_node closing = IsBlankText(parent.last_child()) ? parent.last_child() : pugi::xml_node();
         const pugi::xml_node blank = inner.isEmpty() ? pugi::xml_node() : insertBlank(parent, inner, closing);
         element = closing ? parent.insert_child_before(pugi::node_element, closing)
@@ -172,31 +172,25 @@ pugi::xml_node AppendElement(pugi::xml_node parent, const QString &name)
         first = blank ? blank : element;
     }
     element.set_name(key.constData());
-    if (owner) {
-        int count = 1;
-        for (pugi::xml_node node = first; node != last; node = node.next_sibling())
-            ++count;
-        owner->noteInserted(parent, first, count);
-    }
+    int count = 1;
+    for (pugi::xml_node node = first; node != last; node = node.next_sibling())
+        ++count;
+    document.noteInserted(parent, first, count);
     return element;
 }
 
-pugi::xml_node ReplaceElement(pugi::xml_node old, pugi::xml_node replacement)
+pugi::xml_node ReplaceElement(SkinDocument &document, pugi::xml_node old, pugi::xml_node replacement)
 {
-    SkinDocument *owner = SkinDocument::owning(old);
-    if (owner)
-        owner->finishLoad();
+    requireOwnNode(document, old);
+    document.finishLoad();
     pugi::xml_node parent = old.parent();
     RequireNestingRoom(parent, 1 + SourceSpans::heightOf(replacement),
                        QStringLiteral("The section %1").arg(QString::fromUtf8(replacement.name())));
     const QByteArray outer = indentationBefore(old);
     pugi::xml_node copy = parent.insert_copy_before(replacement, old);
     if (!outer.isEmpty())
-        indentSubtree(copy, outer, owner ? owner->m_indent : QByteArray("  "));
-    if (owner) {
-        owner->noteInserted(parent, copy, 1);
-        owner->removeRun(parent, old, 1);
-    } else
-        parent.remove_child(old);
+        indentSubtree(copy, outer, document.m_indent);
+    document.noteInserted(parent, copy, 1);
+    document.removeRun(parent, old, 1);
     return copy;
 }

@@ -148,7 +148,7 @@ pugi::xml_node ExistingElement(const SkinDocument &document, const QString &path
     return found == pieces.size() ? node : pugi::xml_node();
 }
 
-pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
+pugi::xml_node FindElement(SkinDocument &document, const QString &path)
 {
     const QStringList pieces = checkedPieces(document, path);
     qsizetype found = 0;
@@ -157,7 +157,7 @@ pugi::xml_node FindElement(const SkinDocument &document, const QString &path)
         RequireNestingRoom(node, int(std::min<qsizetype>(pieces.size() - found, SourceSpans::kMaxDepth)) + 1,
                            QStringLiteral("Element path \"%1\"").arg(path.left(80)));
     for (; found < pieces.size(); ++found)
-        node = AppendElement(node, pieces[found]);
+        node = AppendElement(document, node, pieces[found]);
     return node;
 }
 
@@ -301,10 +301,10 @@ QString ElementText(pugi::xml_node node)
     return utf8.decode(QByteArrayView(node.first_child().value()));
 }
 
-void WriteChildText(pugi::xml_node element, const QString &name, const QString &text)
+void WriteChildText(SkinDocument &document, pugi::xml_node element, const QString &name, const QString &text)
 {
     const pugi::xml_node child = element.child(name.toUtf8().constData());
-    SetElementText(child ? child : AppendElement(element, name), text);
+    SetElementText(document, child ? child : AppendElement(document, element, name), text);
 }
 
 QStringList ListScreenObjects(const SkinDocument &document, const QString &sectionPath,
@@ -324,28 +324,29 @@ namespace {
 // The walk of SetAllElementsText. A skin holds tens of thousands of text
 // elements: names are compared as bytes, and the value converted once, at the
 // first element that takes it.
-int setAllTexts(pugi::xml_node start, const QByteArray &name, const QString &value, std::optional<QString> &converted)
+int setAllTexts(SkinDocument &document, pugi::xml_node start, const QByteArray &name, const QString &value,
+                std::optional<QString> &converted)
 {
     if (IsTextElement(start)) {
         if (name != start.name())
             return 0;
         if (!converted)
             converted = convertForElement(value, QString::fromUtf8(name));
-        SetElementText(start, *converted);
+        SetElementText(document, start, *converted);
         return 1;
     }
     int changed = 0;
     for (pugi::xml_node child = start.first_child(); child; child = child.next_sibling())
-        changed += setAllTexts(child, name, value, converted);
+        changed += setAllTexts(document, child, name, value, converted);
     return changed;
 }
 
 } // namespace
 
-int SetAllElementsText(pugi::xml_node start, const QString &value, const QString &name)
+int SetAllElementsText(SkinDocument &document, pugi::xml_node start, const QString &value, const QString &name)
 {
     if (!start)
         return 0;
     std::optional<QString> converted;
-    return setAllTexts(start, name.toUtf8(), value, converted);
+    return setAllTexts(document, start, name.toUtf8(), value, converted);
 }

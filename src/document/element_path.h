@@ -16,7 +16,7 @@ QStringList SplitPath(QChar separator, const QString &text);
 // Walks the path from the document element, appending any missing element on
 // the way, and returns the element reached. Throws SkinError when the document
 // is empty or a piece of the path is empty.
-pugi::xml_node FindElement(const SkinDocument &document, const QString &path);
+pugi::xml_node FindElement(SkinDocument &document, const QString &path);
 
 // The element the path names, or a null node when the document does not
 // have it; creates nothing. Throws SkinError as FindElement does for a path
@@ -41,7 +41,7 @@ QString ElementText(pugi::xml_node node);
 
 // Sets the text of the first child called `name`, appending the child after
 // the existing ones when it is missing.
-void WriteChildText(pugi::xml_node element, const QString &name, const QString &text);
+void WriteChildText(SkinDocument &document, pugi::xml_node element, const QString &name, const QString &text);
 
 // The objects of a screen or dialog section, in document order; entries that
 // contain any of the exclusion strings are dropped.
@@ -55,4 +55,4 @@ QStringList ListSectionElements(const SkinDocument &document, const QString &sec
 // Sets every non-empty text element called `name` below `start` to `value`,
 // converted the way the global font and colour editor expects. Returns the
 // number of elements changed.
-int SetAllElementsText(pugi::xml_node start, const QString &value, const QString &name);
+int SetAllElementsText(SkinDocument &document, pugi::xml_node start, const QString &value, const QString &name);

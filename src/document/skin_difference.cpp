@@ -1,9 +1,10 @@
 #include "skin_difference.h"
 
-#include "asset_resolver.h"
 #include "element_path.h"
 #include "screen_catalogue.h"
 #include "skin_document.h"
+
+#include "support/asset_resolver.h"
 
 #include <QCryptographicHash>
 #include <QFile>

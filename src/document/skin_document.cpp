@@ -1,17 +1,14 @@
 #include "skin_document.h"
 
 #include "document_writer.h"
-#include "file_io.h"
 #include "paired_walk.h"
 #include "text_output.h"
 
+#include "support/file_io.h"
+
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 #include <system_error>
 #include <thread>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -35,59 +32,16 @@ QByteArray detectIndent(const QByteArray &text)
     return "  ";
 }
 
-std::atomic<unsigned> lastGeneration{0};
-
-// Every live document, and each by the document node of its tree, which
-// lives inside the pugixml document object and so stays put through loads and
-// moves: the element edits find the document of an element through it.
-struct Registry
-{
-    std::mutex mutex;
-    std::unordered_set<const SkinDocument *> alive;
-    std::unordered_map<const void *, SkinDocument *> byTree;
-};
-
-Registry &registry()
-{
-    static Registry documents;
-    return documents;
-}
-
 } // namespace
 
 SkinDocument::SkinDocument()
-    : m_generation(++lastGeneration)
+    : m_content(std::make_shared<const bool>())
 {
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    documents.alive.insert(this);
-    documents.byTree.emplace(m_dom.internal_object(), this);
 }
 
 SkinDocument::~SkinDocument()
 {
     dropListing();
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    documents.alive.erase(this);
-    documents.byTree.erase(m_dom.internal_object());
-}
-
-bool SkinDocument::isAlive(const SkinDocument *document, unsigned generation)
-{
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    return documents.alive.count(document) && document->m_generation == generation;
-}
-
-SkinDocument *SkinDocument::owning(pugi::xml_node node)
-{
-    if (!node)
-        return nullptr;
-    Registry &documents = registry();
-    const std::lock_guard lock(documents.mutex);
-    const auto found = documents.byTree.find(node.root().internal_object());
-    return found == documents.byTree.end() ? nullptr : found->second;
 }
 
 bool SkinDocument::load(const QString &fileName, QString *error, QByteArray *fileBytes)
@@ -267,7 +221,7 @@ void SkinDocument::reset()
     m_spans.clear();
     m_changes.clear();
     m_pending.clear();
-    m_generation = ++lastGeneration;
+    m_content = std::make_shared<const bool>();
 }
 
 bool SkinDocument::isEmpty() const

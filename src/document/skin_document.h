@@ -90,9 +90,6 @@ public:
     }
     const pugi::xml_document &dom() const { return m_dom; }
 
-    // The SkinDocument whose DOM holds `node`; null for other DOMs.
-    static SkinDocument *owning(pugi::xml_node node);
-
     // Undo. While recording, the document keeps every change it makes, and
     // takeStep() hands over those made since the last call as one step
     // (null when there were none). The listener hears of each change, so
@@ -102,17 +99,17 @@ public:
     void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
     bool isRecording() const { return m_recording; }
 
-    // Changes with every load, so that steps of an earlier content are never
-    // applied to a later one.
-    unsigned generation() const { return m_generation; }
-    static bool isAlive(const SkinDocument *document, unsigned generation);
+    // Stands for the content loaded now: every load replaces it and it goes
+    // with the document, so that a step of an earlier content, or of a
+    // document that is gone, is never applied.
+    std::weak_ptr<const void> content() const { return m_content; }
 
 private:
     friend class DocumentStep;
     friend class DocumentWriter;
-    friend void SetElementText(pugi::xml_node, const QString &);
-    friend pugi::xml_node AppendElement(pugi::xml_node, const QString &);
-    friend pugi::xml_node ReplaceElement(pugi::xml_node, pugi::xml_node);
+    friend void SetElementText(SkinDocument &, pugi::xml_node, const QString &);
+    friend pugi::xml_node AppendElement(SkinDocument &, pugi::xml_node, const QString &);
+    friend pugi::xml_node ReplaceElement(SkinDocument &, pugi::xml_node, pugi::xml_node);
 
     bool parse(QByteArray utf8, const SkinEncoding &encoding, const QString &sourceName, QString *error);
     void startListing(SourceSpans::Span root);
@@ -146,7 +143,7 @@ private:
     // clean again, and a save then copies its bytes from the file.
     NodeTable<int> m_changes;
     QByteArray m_indent = "  ";
-    unsigned m_generation = 0;
+    std::shared_ptr<const void> m_content;
     bool m_recording = false;
     std::vector<DocumentEdit> m_pending;
     std::function<void()> m_listener;

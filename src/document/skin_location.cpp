@@ -1,6 +1,6 @@
 #include "skin_location.h"
 
-#include "document/asset_resolver.h"
+#include "support/asset_resolver.h"
 
 #include <QFileInfo>
 

@@ -2,11 +2,12 @@
 
 #include "element_edits.h"
 #include "element_path.h"
-#include "file_io.h"
 #include "skin_document.h"
 #include "skin_error.h"
 #include "source_spans.h"
 #include "xml_names.h"
+
+#include "support/file_io.h"
 
 #include <QStringDecoder>
 #include <sstream>
@@ -33,8 +34,14 @@ bool validPath(const QString &path)
 
 QByteArray SkinTemplate::exportText(const SkinDocument &document, const QString &path)
 {
+    // A section the skin lacks exports as an empty one, and is not added to
+    // the skin for it.
+    pugi::xml_document missing;
+    pugi::xml_node section = ExistingElement(document, path);
+    if (!section)
+        section = missing.append_child(SplitPath(QLatin1Char('_'), path).last().toUtf8().constData());
     std::ostringstream xml;
-    FindElement(document, path).print(xml, "  ", pugi::format_indent);
+    section.print(xml, "  ", pugi::format_indent);
     QByteArray text = path.toUtf8() + '\n' + QByteArray::fromStdString(xml.str());
     if (text.endsWith('\n'))
         text.chop(1);
@@ -100,5 +107,5 @@ void SkinTemplate::applyTo(SkinDocument &document) const
     RequireNestingRoom(document.root(),
                        int(SplitPath(QLatin1Char('_'), m_path).size()) + SourceSpans::heightOf(section),
                        QStringLiteral("The section %1").arg(m_path));
-    ReplaceElement(FindElement(document, m_path), section);
+    ReplaceElement(document, FindElement(document, m_path), section);
 }

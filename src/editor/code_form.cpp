@@ -934,7 +934,7 @@ void TCodeForm::CheckImageSize()
     m_history->closeStep();
     const pugi::xml_node target = FindElement(m_session.TempXML, m_session.shown.sectionPath);
     for (const auto &[element, size] : fixes)
-        WriteChildText(target, element, size);
+        WriteChildText(m_session.TempXML, target, element, size);
     m_history->closeStep();
     m_session.toolWindows().showScreenSizes();
 }

@@ -1,7 +1,7 @@
 #include "editor_session.h"
 
-#include "document/asset_resolver.h"
 #include "document/element_path.h"
+#include "support/asset_resolver.h"
 
 QString EditorSession::imageFileIn(const QString &skinFolder, const CatalogueEntry &entry)
 {

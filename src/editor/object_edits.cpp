@@ -165,7 +165,7 @@ void ObjectEdits::ApplyObjectEdit(TCSPanel *object)
 {
     const pugi::xml_node element = FindElement(m_session.TempXML, object->XPath);
     if (object->XPath.contains(QLatin1String("SECONDARY")) && HoldsRouteGeometry(element)) {
-        WriteRouteBox(element, RouteAreaOf(object->Hint), object->geometry());
+        WriteRouteBox(m_session.TempXML, element, RouteAreaOf(object->Hint), object->geometry());
         return;
     }
     // The object stores what the edit changed: the position and size, and a

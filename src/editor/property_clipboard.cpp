@@ -70,7 +70,7 @@ int PropertyClipboard::paste(Group group, const QMap<QString, QString> &values, 
         for (const QString &name : namesOf(group)) {
             if (!values.contains(name))
                 continue;
-            WriteChildText(element, name, values.value(name));
+            WriteChildText(document, element, name, values.value(name));
             ++written;
         }
     }

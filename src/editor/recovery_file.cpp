@@ -1,6 +1,6 @@
 #include "recovery_file.h"
 
-#include "document/file_io.h"
+#include "support/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>

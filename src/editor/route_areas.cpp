@@ -38,7 +38,7 @@ QRect ReadRouteBox(pugi::xml_node element, const RouteArea &area)
     return QRect(values[0], values[1], values[2], values[3]);
 }
 
-void WriteRouteBox(pugi::xml_node element, const RouteArea &area, const QRect &box)
+void WriteRouteBox(SkinDocument &document, pugi::xml_node element, const RouteArea &area, const QRect &box)
 {
     // A value that reads as what the box holds is left as it is written, and
     // one the element lacks is not added for a value of 0.
@@ -47,5 +47,5 @@ void WriteRouteBox(pugi::xml_node element, const RouteArea &area, const QRect &b
     const int before[4] = {stored.x(), stored.y(), stored.width(), stored.height()};
     for (int i = 0; i < 4; ++i)
         if (values[i] != before[i])
-            WriteChildText(element, QString::fromLatin1(area.names[i]), QString::number(values[i]));
+            WriteChildText(document, element, QString::fromLatin1(area.names[i]), QString::number(values[i]));
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <pugixml.hpp>
 
+class SkinDocument;
+
 // The two route-guidance areas a button element of the secondary route
 // screen describes: the map and the turn list, each by four integer
 // elements of its own.
@@ -28,4 +30,4 @@ bool HoldsRouteGeometry(pugi::xml_node element);
 // The area's bounds; an absent or empty value reads 0, a malformed one
 // throws SkinError. Nothing is created.
 QRect ReadRouteBox(pugi::xml_node element, const RouteArea &area);
-void WriteRouteBox(pugi::xml_node element, const RouteArea &area, const QRect &box);
+void WriteRouteBox(SkinDocument &document, pugi::xml_node element, const RouteArea &area, const QRect &box);

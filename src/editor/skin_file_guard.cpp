@@ -1,6 +1,6 @@
 #include "skin_file_guard.h"
 
-#include "document/file_io.h"
+#include "support/file_io.h"
 
 void SkinFileGuard::remember(const QString &file, const QByteArray &bytes)
 {

@@ -4,7 +4,7 @@
 #include "document/skin_document.h"
 #include "document/xml_names.h"
 
-ElementIndex::ElementIndex(const SkinDocument &document)
+ElementIndex::ElementIndex(SkinDocument &document)
     : m_document(document)
 {
 }

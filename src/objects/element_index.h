@@ -17,7 +17,7 @@ class SkinDocument;
 class ElementIndex
 {
 public:
-    explicit ElementIndex(const SkinDocument &document);
+    explicit ElementIndex(SkinDocument &document);
 
     pugi::xml_node find(const QString &path);
 
@@ -33,7 +33,7 @@ private:
     // The first child of `parent` called `name`, as pugi::xml_node::child finds it.
     pugi::xml_node childNamed(pugi::xml_node parent, const QByteArray &name);
 
-    const SkinDocument &m_document;
+    SkinDocument &m_document;
     QHash<pugi::xml_node_struct *, ChildrenByName> m_children;
     QHash<QString, pugi::xml_node> m_resolved;
 };

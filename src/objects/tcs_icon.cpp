@@ -1,6 +1,5 @@
 #include "tcs_icon.h"
 
-#include "document/asset_resolver.h"
 #include "document/element_path.h"
 #include "document/value_format.h"
 #include "objects/drag_steps.h"
@@ -8,6 +7,7 @@
 #include "objects/object_accessibility.h"
 #include "objects/object_dialogs.h"
 #include "objects/screen_cursor.h"
+#include "support/asset_resolver.h"
 #include "support/decoded_image.h"
 
 #include <QFileInfo>
@@ -59,7 +59,7 @@ void TCSIcon::WriteGeometry()
     if (!hasDocument())
         return;
     Node = FindElement(*XMLDoc, XPath);
-    m_written.writeChanged(Node, GeometryValues(geometry()));
+    m_written.writeChanged(*XMLDoc, Node, GeometryValues(geometry()));
 }
 
 void TCSIcon::rememberElementValues()

@@ -9,7 +9,7 @@
 #include <cmath>
 
 TCSLabel::TCSLabel(QWidget *parent)
-    : QWidget((EnsureObjectAccessibility(), parent))
+    : MouseReportingWidget((EnsureObjectAccessibility(), parent))
 {
     setMouseTracking(true);
     FollowEnabledForMouse(this);
@@ -145,21 +145,18 @@ void TCSLabel::pointerPress(const PointerEvent &event)
 {
     if (OnMouseEvents)
         m_drag.press(this, event.button, event.area);
-    if (OnMouseDown)
-        OnMouseDown(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseDown(event.button, event.modifiers, event.area);
 }
 
 void TCSLabel::pointerMove(const PointerEvent &event)
 {
     m_drag.move(this, event.area);
-    if (OnMouseMove)
-        OnMouseMove(this, event.modifiers, FromArea(this, event.area));
+    raiseMouseMove(event.modifiers, event.area);
 }
 
 void TCSLabel::pointerRelease(const PointerEvent &event)
 {
     if (OnMouseEvents)
         m_drag.release(this);
-    if (OnMouseUp)
-        OnMouseUp(this, event.button, event.modifiers, FromArea(this, event.area));
+    raiseMouseUp(event.button, event.modifiers, event.area);
 }

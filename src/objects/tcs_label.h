@@ -2,8 +2,7 @@
 
 #include "document/value_format.h"
 #include "objects/child_drag.h"
-#include "objects/mouse_handlers.h"
-#include "objects/pointer_input.h"
+#include "objects/mouse_reporting_widget.h"
 
 #include <QColor>
 #include <QString>
@@ -12,7 +11,7 @@
 // An object's caption: the sample text in the object's font, placed at an
 // aligned position plus an offset, the way the front-end places the text of
 // a button or label. It sizes itself to its text.
-class TCSLabel : public QWidget, public PointerTarget
+class TCSLabel : public MouseReportingWidget
 {
     Q_OBJECT
     Q_PROPERTY(int XOffset READ xOffset WRITE setXOffset)
@@ -37,9 +36,6 @@ public:
     // mouse events on.
     bool OnMouseEvents = true;
     QColor SecondColor = Qt::black; // kept for the object, never drawn
-    MouseButtonHandler OnMouseDown;
-    MouseButtonHandler OnMouseUp;
-    MouseMoveHandler OnMouseMove;
 
     int xOffset() const { return m_xOffset; }
     void setXOffset(int value);

@@ -62,7 +62,7 @@ void TCSMixerRow::WriteRow()
 {
     if (!hasDocument())
         return;
-    m_groupWritten.writeChanged(FindElement(*XMLDoc, groupPath()), groupValues());
+    m_groupWritten.writeChanged(*XMLDoc, FindElement(*XMLDoc, groupPath()), groupValues());
     writeChangedValues();
 }
 

@@ -69,7 +69,7 @@ void TCSPanel::WriteGeometry()
 {
     if (!hasDocument())
         return;
-    m_written.writeChanged(resolveNode(), geometryValues());
+    m_written.writeChanged(*XMLDoc, resolveNode(), geometryValues());
 }
 
 ElementValues TCSPanel::geometryValues() const
@@ -90,7 +90,7 @@ void TCSPanel::rememberElementValues()
 void TCSPanel::writeChangedValues()
 {
     if (hasDocument())
-        m_written.writeChanged(resolveNode(), elementValues());
+        m_written.writeChanged(*XMLDoc, resolveNode(), elementValues());
 }
 
 int TCSPanel::tabOrder() const

@@ -20,13 +20,13 @@ void WrittenValues::remember(const ElementValues &values)
     }
 }
 
-void WrittenValues::writeChanged(pugi::xml_node element, const ElementValues &values)
+void WrittenValues::writeChanged(SkinDocument &document, pugi::xml_node element, const ElementValues &values)
 {
     for (const auto &[name, text] : values) {
         QString *known = find(name);
         if (known && *known == text)
             continue;
-        WriteChildText(element, name, text);
+        WriteChildText(document, element, name, text);
         if (known)
             *known = text;
         else

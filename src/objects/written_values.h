@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+class SkinDocument;
+
 // The texts an object stores in its element, by element name, in the order
 // it stores them.
 using ElementValues = std::vector<std::pair<QString, QString>>;
@@ -23,7 +25,7 @@ public:
     void remember(const ElementValues &values);
     // Writes into `element` each value that differs from the one remembered
     // under its name, or that has none remembered, and remembers it.
-    void writeChanged(pugi::xml_node element, const ElementValues &values);
+    void writeChanged(SkinDocument &document, pugi::xml_node element, const ElementValues &values);
 
 private:
     QString *find(const QString &name);

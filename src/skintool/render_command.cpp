@@ -1,10 +1,10 @@
 #include "render_command.h"
 
-#include "document/asset_resolver.h"
 #include "document/skin_error.h"
 #include "skintool/headless_editor.h"
 #include "skintool/screen_options.h"
 #include "skintool/staged_images.h"
+#include "support/asset_resolver.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "screens_command.h"
 
-#include "document/asset_resolver.h"
 #include "document/screen_catalogue.h"
 #include "skintool/report_format.h"
 #include "skintool/screen_options.h"
 #include "skintool/skin_input.h"
+#include "support/asset_resolver.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -103,7 +103,7 @@ int SetAllCommand::run(const QCommandLineParser &parser, ToolOutput &io) const
     }
     const pugi::xml_node start = section.isEmpty() ? skin.document().root() : FindElement(skin.document(), section);
     const QByteArray before = skin.document().toBytes();
-    const int changed = SetAllElementsText(start, value, name);
+    const int changed = SetAllElementsText(skin.document(), start, value, name);
     if (skin.document().toBytes() != before && !skin.save(&error)) {
         io.err << "fennick-skin set-all: " << error << '\n';
         return ExitFailed;

@@ -1,10 +1,10 @@
 #include "skin_checker.h"
 
-#include "document/asset_resolver.h"
 #include "document/element_path.h"
 #include "document/skin_error.h"
 #include "document/value_format.h"
 #include "skintool/headless_editor.h"
+#include "support/asset_resolver.h"
 #include "support/decoded_image.h"
 
 #include <QDir>
@@ -235,7 +235,7 @@ QList<SkinProblem> SkinChecker::sizeProblems()
         const QSize size = facts(file).size;
         if (!size.isValid())
             continue; // reported with the images
-        const pugi::xml_node section = FindElement(m_document, entry.path);
+        const pugi::xml_node section = ExistingElement(m_document, entry.path);
         if (!section.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; })) {
             if (!missingSections.contains(entry.path))
                 problems.append(skinProblem(

@@ -1,8 +1,8 @@
 #include "skin_input.h"
 
 #include "document/element_path.h"
-#include "document/file_io.h"
 #include "document/skin_location.h"
+#include "support/file_io.h"
 
 #include <QDir>
 #include <QFile>

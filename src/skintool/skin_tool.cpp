@@ -9,8 +9,8 @@
 #include "skintool/screens_command.h"
 #include "skintool/set_all_command.h"
 
-#include "document/file_io.h"
 #include "fennick_version.h"
+#include "support/file_io.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "staged_images.h"
 
-#include "document/file_io.h"
+#include "support/file_io.h"
 
 #include <QBuffer>
 #include <QDir>

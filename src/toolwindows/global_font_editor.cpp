@@ -73,7 +73,7 @@ void GlobalFontEditor::changeAll(const QString &value, const QString &element)
                 return;
             start = FindElement(document, entry->path);
         }
-        SetAllElementsText(start, value, element);
+        SetAllElementsText(document, start, value, element);
     } catch (const SkinError &error) {
         UserPrompts::current().message(this, error.message());
         return;

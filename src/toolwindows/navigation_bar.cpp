@@ -1,7 +1,6 @@
 #include "navigation_bar.h"
 
 #include "color_panel.h"
-#include "document/asset_resolver.h"
 #include "editor/canvas_view.h"
 #include "editor/code_form.h"
 #include "editor/next_paint_notifier.h"
@@ -11,6 +10,7 @@
 #include "object_property_box.h"
 #include "object_property_editor.h"
 #include "object_tool_bar.h"
+#include "support/asset_resolver.h"
 #include "thumbnail_entry.h"
 #include "thumbnail_tab_builder.h"
 

@@ -1,6 +1,6 @@
 #include "thumbnail_tab_builder.h"
 
-#include "document/asset_resolver.h"
+#include "support/asset_resolver.h"
 #include "thumbnail_captions.h"
 #include "thumbnail_decoder.h"
 #include "thumbnail_entry.h"

@@ -1,4 +1,4 @@
-#include "document/asset_resolver.h"
+#include "support/asset_resolver.h"
 
 #include <QDir>
 #include <QFile>

@@ -104,7 +104,7 @@ std::string describe(const FileStyle &style)
         .toStdString();
 }
 
-pugi::xml_node button(const SkinDocument &doc)
+pugi::xml_node button(SkinDocument &doc)
 {
     return FindElement(doc, "SCREENS_MAIN_BUTTONS_BUTTON1");
 }
@@ -122,18 +122,18 @@ TEST(ByteFidelity, EditsChangeOnlyTheEditedElementsInEveryFileStyle)
         {"no edit", [](SkinDocument &) {}, [](const FileStyle &) { return Placeholders(); }},
         {"write back the values it holds",
          [](SkinDocument &doc) {
-             WriteChildText(button(doc), "X", "5");
-             WriteChildText(button(doc), "FONTNAME", ReadText("FONTNAME", button(doc), {}));
+             WriteChildText(doc, button(doc), "X", "5");
+             WriteChildText(doc, button(doc), "FONTNAME", ReadText("FONTNAME", button(doc), {}));
          },
          [](const FileStyle &) { return Placeholders(); }},
-        {"change a value", [](SkinDocument &doc) { WriteChildText(button(doc), "X", "-42"); },
+        {"change a value", [](SkinDocument &doc) { WriteChildText(doc, button(doc), "X", "-42"); },
          [](const FileStyle &) {
              Placeholders p;
              p.x = "-42";
              return p;
          }},
         {"a character the encoding lacks",
-         [](SkinDocument &doc) { WriteChildText(button(doc), "FONTNAME", QStringLiteral("Ω & <b>")); },
+         [](SkinDocument &doc) { WriteChildText(doc, button(doc), "FONTNAME", QStringLiteral("Ω & <b>")); },
          [](const FileStyle &style) {
              Placeholders p;
              const bool unicode = QByteArray(style.encoding).startsWith("UTF");
@@ -141,28 +141,28 @@ TEST(ByteFidelity, EditsChangeOnlyTheEditedElementsInEveryFileStyle)
              return p;
          }},
         {"a character outside the basic multilingual plane",
-         [](SkinDocument &doc) { WriteChildText(button(doc), "FONTNAME", QStringLiteral("A\U0001F600")); },
+         [](SkinDocument &doc) { WriteChildText(doc, button(doc), "FONTNAME", QStringLiteral("A\U0001F600")); },
          [](const FileStyle &style) {
              Placeholders p;
              const bool unicode = QByteArray(style.encoding).startsWith("UTF");
              p.fontName = unicode ? QStringLiteral("A\U0001F600") : QStringLiteral("A&#128512;");
              return p;
          }},
-        {"give an empty element its text", [](SkinDocument &doc) { WriteChildText(button(doc), "TEXT", "x"); },
+        {"give an empty element its text", [](SkinDocument &doc) { WriteChildText(doc, button(doc), "TEXT", "x"); },
          [](const FileStyle &) {
              Placeholders p;
              p.text = "x";
              return p;
          }},
         {"change the text of an element whose attribute holds '>'",
-         [](SkinDocument &doc) { WriteChildText(FindElement(doc, "SCREENS_MAIN"), "UNKNOWN", "b"); },
+         [](SkinDocument &doc) { WriteChildText(doc, FindElement(doc, "SCREENS_MAIN"), "UNKNOWN", "b"); },
          [](const FileStyle &) {
              Placeholders p;
              p.unknown = "b";
              return p;
          }},
         {"append a property",
-         [](SkinDocument &doc) { WriteChildText(button(doc), "FONTCOLOR", "#FF0000"); },
+         [](SkinDocument &doc) { WriteChildText(doc, button(doc), "FONTCOLOR", "#FF0000"); },
          [](const FileStyle &style) {
              Placeholders p;
              p.newProperty = style.lineEnd + QString(style.indent).repeated(5) + "<FONTCOLOR>#FF0000</FONTCOLOR>";
@@ -191,7 +191,7 @@ TEST(ByteFidelity, ElementsCreatedOnTheWayAreLaidOutLikeTheirSiblings)
     const FileStyle style{"UTF-8", {}, "\r\n", "\t", "<TEXT/>"};
     SkinDocument doc;
     ASSERT_TRUE(doc.loadFromText(encoded(style, skinText(style)), nullptr));
-    WriteChildText(FindElement(doc, "SCREENS_RADIO_BUTTONS_BUTTON1"), "X", "7");
+    WriteChildText(doc, FindElement(doc, "SCREENS_RADIO_BUTTONS_BUTTON1"), "X", "7");
     QString expected = skinText(style);
     expected.replace("\t\t</MAIN>\r\n", "\t\t</MAIN>\r\n\t\t<RADIO>\r\n\t\t\t<BUTTONS>\r\n\t\t\t\t<BUTTON1>\r\n"
                                         "\t\t\t\t\t<X>7</X>\r\n\t\t\t\t</BUTTON1>\r\n\t\t\t</BUTTONS>\r\n\t\t</RADIO>\r\n");
@@ -222,7 +222,7 @@ TEST(ByteFidelity, ACopyAndTheSampleSkinSaveTheSameBytes)
     SkinDocument doc;
     ASSERT_TRUE(doc.loadFromText(bytes, nullptr));
     const QStringList objects = ListScreenObjects(doc, "SCREENS_MAIN");
-    WriteChildText(FindElement(doc, objects.first()), "X", "1234");
+    WriteChildText(doc, FindElement(doc, objects.first()), "X", "1234");
     SkinDocument copy;
     copy.copyFrom(doc);
     EXPECT_EQ(copy.toBytes(), doc.toBytes());
@@ -250,9 +250,9 @@ TEST(ByteFidelity, ACopyWritesTheSameBytesAndUndoesItsOwnEdits)
     SkinDocument doc;
     ASSERT_TRUE(doc.loadFromText(original, nullptr));
     doc.setRecording(true);
-    WriteChildText(FindElement(doc, "A"), "X", "7");
-    SetElementText(FindElement(doc, "B"), "gone"); // C waits in a holder for the undo
-    WriteChildText(FindElement(doc, "A"), "Z", "9");
+    WriteChildText(doc, FindElement(doc, "A"), "X", "7");
+    SetElementText(doc, FindElement(doc, "B"), "gone"); // C waits in a holder for the undo
+    WriteChildText(doc, FindElement(doc, "A"), "Z", "9");
     const std::unique_ptr<DocumentStep> step = doc.takeStep();
 
     // Copied before the other's own save looked a span up, and after.
@@ -270,9 +270,9 @@ TEST(ByteFidelity, ACopyWritesTheSameBytesAndUndoesItsOwnEdits)
     EXPECT_EQ(copy.toBytes(), edited);
 
     // An element the other had changed, one it had not, and "<E/>" gaining text.
-    WriteChildText(FindElement(copy, "A"), "X", "8");
-    WriteChildText(FindElement(copy, "A"), "Y", "5");
-    SetElementText(FindElement(copy, "A_E"), "e");
+    WriteChildText(copy, FindElement(copy, "A"), "X", "8");
+    WriteChildText(copy, FindElement(copy, "A"), "Y", "5");
+    SetElementText(copy, FindElement(copy, "A_E"), "e");
     QByteArray editedAgain = edited;
     editedAgain.replace("<X>7</X>", "<X>8</X>").replace("<Y>2</Y>", "<Y>5</Y>").replace("<E/>", "<E>e</E>");
     EXPECT_EQ(copy.toBytes(), editedAgain);
@@ -300,30 +300,30 @@ TEST(ByteFidelity, ChangesAreWrittenWhereverTheyLie)
     } cases[] = {
         {"values apart",
          [](SkinDocument &doc) {
-             WriteChildText(FindElement(doc, "D"), "E", "40");
-             WriteChildText(FindElement(doc, "A"), "X", "10");
-             WriteChildText(FindElement(doc, "B"), "C", "30");
+             WriteChildText(doc, FindElement(doc, "D"), "E", "40");
+             WriteChildText(doc, FindElement(doc, "A"), "X", "10");
+             WriteChildText(doc, FindElement(doc, "B"), "C", "30");
          },
          {{"<X>1</X>", "<X>10</X>"}, {"<C>3</C>", "<C>30</C>"}, {"<E>4</E>", "<E>40</E>"}}},
         {"values inside an element that gained a child",
          [](SkinDocument &doc) {
-             WriteChildText(FindElement(doc, "A"), "X", "10");
-             AppendElement(FindElement(doc, "A"), "Z");
-             WriteChildText(FindElement(doc, "A"), "Y", "20");
+             WriteChildText(doc, FindElement(doc, "A"), "X", "10");
+             AppendElement(doc, FindElement(doc, "A"), "Z");
+             WriteChildText(doc, FindElement(doc, "A"), "Y", "20");
          },
          {{"<X>1</X>", "<X>10</X>"}, {"<Y>2</Y>\n", "<Y>20</Y>\n  <Z/>\n"}}},
         {"a value inside a part taken out",
          [](SkinDocument &doc) {
-             WriteChildText(FindElement(doc, "B"), "C", "30");
-             SetElementText(FindElement(doc, "B"), "gone");
+             WriteChildText(doc, FindElement(doc, "B"), "C", "30");
+             SetElementText(doc, FindElement(doc, "B"), "gone");
          },
          {{"<B>\n  <C>3</C>\n </B>", "<B>gone</B>"}}},
         {"a value, then the whole root replaced",
          [](SkinDocument &doc) {
-             WriteChildText(FindElement(doc, "A"), "X", "10");
+             WriteChildText(doc, FindElement(doc, "A"), "X", "10");
              pugi::xml_document other;
              other.load_string("<NEW><X>1</X></NEW>");
-             ReplaceElement(doc.root(), other.document_element());
+             ReplaceElement(doc, doc.root(), other.document_element());
          },
          {{original.left(original.lastIndexOf('>') + 1), "<NEW><X>1</X></NEW>"}}},
     };
@@ -404,7 +404,7 @@ TEST(ByteFidelity, ControlCharactersAreNeverWritten)
 {
     SkinDocument doc;
     ASSERT_TRUE(doc.loadFromText("<SKIN><A><X>1</X></A></SKIN>", nullptr));
-    EXPECT_THROW(WriteChildText(FindElement(doc, "A"), "X", QStringLiteral("1\x01")), SkinError);
+    EXPECT_THROW(WriteChildText(doc, FindElement(doc, "A"), "X", QStringLiteral("1\x01")), SkinError);
     EXPECT_EQ(doc.toBytes(), "<SKIN><A><X>1</X></A></SKIN>");
 }
 
@@ -446,7 +446,7 @@ TEST(ByteFidelity, SavingIntoAFolderThatTakesNoNewFilesIsRefusedAndKeepsTheFile)
 
     SkinDocument doc;
     ASSERT_TRUE(doc.load(path, nullptr));
-    WriteChildText(doc.root(), "X", "2");
+    WriteChildText(doc, doc.root(), "X", "2");
     const struct
     {
         mode_t fileMode;

@@ -16,7 +16,7 @@ const QByteArray kSkin = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>
                          "\t\t\t\t<BUTTON2><X>1</X><FONTCOLOR>#111111</FONTCOLOR></BUTTON2>\r\n"
                          "\t\t\t</BUTTONS>\r\n\t\t</MAIN>\r\n\t</SCREENS>\r\n</SKIN>\r\n";
 
-pugi::xml_node at(const SkinDocument &doc, const char *path)
+pugi::xml_node at(SkinDocument &doc, const char *path)
 {
     return FindElement(doc, path);
 }
@@ -32,24 +32,24 @@ TEST(DocumentStep, UndoRestoresTheBytesAndRedoReplaysThem)
         const char *text;
     } gestures[] = {
         {"move", [](SkinDocument &doc) {
-             WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "50");
-             WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "Y", "60");
+             WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "50");
+             WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "Y", "60");
          }, "Move BUTTON1"},
         {"add missing properties", [](SkinDocument &doc) {
-             WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON2"), "WIDTH", "10");
-             WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON2"), "HEIGHT", "20");
+             WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON2"), "WIDTH", "10");
+             WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON2"), "HEIGHT", "20");
          }, "Resize BUTTON2"},
         {"fill and empty texts", [](SkinDocument &doc) {
-             WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "TEXT", "Hello");
-             WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "FONTCOLOR", "");
+             WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "TEXT", "Hello");
+             WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "FONTCOLOR", "");
          }, "Edit BUTTON1"},
         {"text over structure", [](SkinDocument &doc) {
-             WriteChildText(at(doc, "SCREENS_MAIN"), "BUTTONS", "gone");
+             WriteChildText(doc, at(doc, "SCREENS_MAIN"), "BUTTONS", "gone");
          }, "Replace BUTTONS"},
         {"create a screen on the way", [](SkinDocument &doc) {
-             WriteChildText(at(doc, "SCREENS_RADIO_BUTTONS_BUTTON1"), "X", "3");
+             WriteChildText(doc, at(doc, "SCREENS_RADIO_BUTTONS_BUTTON1"), "X", "3");
          }, "Add RADIO"},
-        {"global colour", [](SkinDocument &doc) { SetAllElementsText(doc.root(), "#FFCC00", "FONTCOLOR"); },
+        {"global colour", [](SkinDocument &doc) { SetAllElementsText(doc, doc.root(), "#FFCC00", "FONTCOLOR"); },
          "Set FONTCOLOR on 2 elements"},
         {"template import", [](SkinDocument &doc) {
              SkinTemplate main;
@@ -76,7 +76,7 @@ TEST(DocumentStep, UndoRestoresTheBytesAndRedoReplaysThem)
         }
         // A later edit after an undo starts from exactly the earlier state.
         step->undo();
-        WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "7");
+        WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "7");
         QByteArray expected = kSkin;
         EXPECT_EQ(doc.toBytes(), expected.replace("<X>5</X>", "<X>7</X>")) << gesture.gesture;
     }
@@ -88,13 +88,13 @@ TEST(DocumentStep, NudgesOfOneObjectMergeAndOthersDoNot)
     ASSERT_TRUE(doc.loadFromText(kSkin, nullptr));
     doc.setRecording(true);
     const auto nudge = [&](const char *object, const char *x) {
-        WriteChildText(at(doc, object), "X", x);
+        WriteChildText(doc, at(doc, object), "X", x);
         return doc.takeStep();
     };
     auto first = nudge("SCREENS_MAIN_BUTTONS_BUTTON1", "6");
     auto second = nudge("SCREENS_MAIN_BUTTONS_BUTTON1", "7");
     auto other = nudge("SCREENS_MAIN_BUTTONS_BUTTON2", "2");
-    WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "FONTCOLOR", "#FF0000");
+    WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "FONTCOLOR", "#FF0000");
     auto colour = doc.takeStep();
     EXPECT_TRUE(first->canAbsorb(*second));
     EXPECT_FALSE(first->canAbsorb(*other));
@@ -117,11 +117,11 @@ TEST(DocumentStep, AValueWrittenAsItStandsIsNoStepAndAnUndoneValueIsCleanAgain)
     SkinDocument doc;
     ASSERT_TRUE(doc.loadFromText(skin, nullptr));
     doc.setRecording(true);
-    WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "5");
+    WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "5");
     EXPECT_FALSE(doc.takeStep());
     EXPECT_EQ(doc.toBytes(), skin);
 
-    WriteChildText(at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "6");
+    WriteChildText(doc, at(doc, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", "6");
     const std::unique_ptr<DocumentStep> step = doc.takeStep();
     ASSERT_TRUE(step);
     QByteArray moved = skin;
@@ -135,10 +135,26 @@ TEST(DocumentStep, AStepOfAnEarlierContentDoesNothing)
     SkinDocument doc;
     ASSERT_TRUE(doc.loadFromText(kSkin, nullptr));
     doc.setRecording(true);
-    SetAllElementsText(doc.root(), "#FFCC00", "FONTCOLOR");
+    SetAllElementsText(doc, doc.root(), "#FFCC00", "FONTCOLOR");
     auto step = doc.takeStep();
     ASSERT_TRUE(doc.loadFromText("<SKIN><X>1</X></SKIN>", nullptr));
     step->undo();
     step.reset();
     EXPECT_EQ(doc.toBytes(), "<SKIN><X>1</X></SKIN>");
+}
+
+// The undo stack may outlive the document (a window closing): its steps must
+// not reach into the freed document, which the sanitizer build sees.
+TEST(DocumentStep, AStepOutlivingItsDocumentDoesNothing)
+{
+    auto doc = std::make_unique<SkinDocument>();
+    ASSERT_TRUE(doc->loadFromText(kSkin, nullptr));
+    doc->setRecording(true);
+    WriteChildText(*doc, at(*doc, "SCREENS_MAIN"), "BUTTONS", "gone");
+    auto step = doc->takeStep();
+    ASSERT_TRUE(step);
+    doc.reset();
+    step->undo();
+    step->redo();
+    step.reset();
 }

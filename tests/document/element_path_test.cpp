@@ -113,7 +113,7 @@ TEST(FindElement, RefusesIllegalNamesBeforeCreatingAnything)
                 << error.message().toStdString();
         }
         EXPECT_EQ(doc.toBytes(), before) << c.path;
-        EXPECT_THROW(WriteChildText(doc.root(), c.piece, "1"), SkinError) << c.piece;
+        EXPECT_THROW(WriteChildText(doc, doc.root(), c.piece, "1"), SkinError) << c.piece;
         EXPECT_EQ(doc.toBytes(), before) << c.path;
     }
 }
@@ -130,11 +130,11 @@ TEST(FindElement, NeverNestsDeeperThanALoadAccepts)
     EXPECT_EQ(doc.toBytes(), before);
 
     const QString deepest = QStringLiteral("A_").repeated(253) + QStringLiteral("B");
-    WriteChildText(FindElement(doc, deepest), "X", "1");
+    WriteChildText(doc, FindElement(doc, deepest), "X", "1");
     SkinDocument reopened;
     QString error;
     EXPECT_TRUE(reopened.loadFromText(doc.toBytes(), &error)) << error.toStdString();
-    EXPECT_THROW(WriteChildText(FindElement(doc, deepest + "_X"), "Y", "1"), SkinError);
+    EXPECT_THROW(WriteChildText(doc, FindElement(doc, deepest + "_X"), "Y", "1"), SkinError);
 }
 
 // Found by fuzzing: a value starting with U+FEFF lost it when read back.
@@ -142,10 +142,10 @@ TEST(TextElement, KeepsALeadingZeroWidthNoBreakSpace)
 {
     SkinDocument doc;
     load(doc, "<R><A>x</A></R>");
-    WriteChildText(doc.root(), "A", QStringLiteral("\uFEFFTahoma"));
+    WriteChildText(doc, doc.root(), "A", QStringLiteral("\uFEFFTahoma"));
     EXPECT_EQ(ElementText(doc.root().child("A")), QStringLiteral("\uFEFFTahoma"));
     // Nor is the value without it taken for the same.
-    WriteChildText(doc.root(), "A", QStringLiteral("Tahoma"));
+    WriteChildText(doc, doc.root(), "A", QStringLiteral("Tahoma"));
     EXPECT_EQ(ElementText(doc.root().child("A")), QStringLiteral("Tahoma"));
 }
 
@@ -217,9 +217,9 @@ TEST(WriteChildText, SetsTheFirstChildOrAppendsIt)
     SkinDocument doc;
     load(doc, "<R><O><X>1</X><X>2</X><Y/></O></R>");
     const pugi::xml_node o = doc.root().child("O");
-    WriteChildText(o, "X", "7");
-    WriteChildText(o, "Y", "8");
-    WriteChildText(o, "WIDTH", "9");
+    WriteChildText(doc, o, "X", "7");
+    WriteChildText(doc, o, "Y", "8");
+    WriteChildText(doc, o, "WIDTH", "9");
     EXPECT_EQ(xmlOf(o), "<O><X>7</X><X>2</X><Y>8</Y><WIDTH>9</WIDTH></O>");
 }
 
@@ -280,7 +280,7 @@ TEST(SetAllElementsText, ChangesEveryNonEmptyElementOfThatName)
     SkinDocument doc;
     load(doc, "<R><SCREENS><A><B1><FONTCOLOR>#000000</FONTCOLOR></B1><B2><FONTCOLOR/></B2></A></SCREENS>"
               "<DIALOGS><D><B1><FONTCOLOR>#111111</FONTCOLOR><FONTSIZE>9</FONTSIZE></B1></D></DIALOGS></R>");
-    EXPECT_EQ(SetAllElementsText(doc.root(), "#00FF00", "FONTCOLOR"), 2);
+    EXPECT_EQ(SetAllElementsText(doc, doc.root(), "#00FF00", "FONTCOLOR"), 2);
     EXPECT_EQ(xmlOf(doc.root()),
               "<R><SCREENS><A><B1><FONTCOLOR>#00FF00</FONTCOLOR></B1><B2><FONTCOLOR/></B2></A></SCREENS>"
               "<DIALOGS><D><B1><FONTCOLOR>#00FF00</FONTCOLOR><FONTSIZE>9</FONTSIZE></B1></D></DIALOGS></R>");
@@ -305,7 +305,7 @@ TEST(SetAllElementsText, ConvertsTheValueByElementName)
     for (const auto &c : cases) {
         SkinDocument doc;
         load(doc, QStringLiteral("<R><O><%1>old</%1></O></R>").arg(c.name).toUtf8());
-        SetAllElementsText(doc.root(), c.value, c.name);
+        SetAllElementsText(doc, doc.root(), c.value, c.name);
         EXPECT_EQ(ElementText(doc.root().child("O").child(c.name)), c.stored) << c.name << " " << c.value;
     }
 }
@@ -315,7 +315,7 @@ TEST(SetAllElementsText, AMalformedIntegerStopsWithTheFormatMessage)
     SkinDocument doc;
     load(doc, "<R><O><WIDTH>1</WIDTH></O></R>");
     try {
-        SetAllElementsText(doc.root(), "wide", "WIDTH");
+        SetAllElementsText(doc, doc.root(), "wide", "WIDTH");
         FAIL();
     } catch (const SkinError &e) {
         EXPECT_EQ(e.message(), "'wide' is not a valid integer value");

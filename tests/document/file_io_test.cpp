@@ -1,8 +1,8 @@
-#include "document/file_io.h"
 #include "document/skin_document.h"
 #include "document/skin_template.h"
 #include "fifo_reader.h"
 #include "qt_printers.h"
+#include "support/file_io.h"
 
 #include <QBuffer>
 #include <QDir>

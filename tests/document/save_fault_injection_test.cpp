@@ -10,10 +10,10 @@
 // in front of the C library.
 
 #include "document/element_path.h"
-#include "document/file_io.h"
 #include "document/skin_document.h"
 #include "document/skin_template.h"
 #include "qt_printers.h"
+#include "support/file_io.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,8 +237,9 @@ TEST(SaveFaultInjection, EveryFailingCallLeavesTheOldOrTheNewBytesAndALostWriteI
         const QByteArray original = skinOf(buttons, random);
         SkinDocument document;
         ASSERT_TRUE(document.loadFromText(original, nullptr));
-        WriteChildText(FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X", QString::number(round + 1000));
-        SetAllElementsText(document.root(), round % 2 ? "A Longer Font Name" : "F", "FONTNAME");
+        WriteChildText(document, FindElement(document, "SCREENS_MAIN_BUTTONS_BUTTON1"), "X",
+                       QString::number(round + 1000));
+        SetAllElementsText(document, document.root(), round % 2 ? "A Longer Font Name" : "F", "FONTNAME");
         for (const Operation &operation : kOperations) {
             QTemporaryDir dir;
             const QString file = dir.filePath("skin.xml");

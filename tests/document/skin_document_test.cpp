@@ -92,7 +92,7 @@ TEST(SkinDocument, EmptinessAndCopies)
     ASSERT_TRUE(a.loadFromText("<SKIN><A>1</A></SKIN>", nullptr));
     EXPECT_FALSE(a.isEmpty());
     b.copyFrom(a);
-    WriteChildText(a.root(), "A", "2");
+    WriteChildText(a, a.root(), "A", "2");
     EXPECT_EQ(SerializedXml(b.root()), "<SKIN><A>1</A></SKIN>");
     a.clear();
     EXPECT_TRUE(a.isEmpty());
@@ -115,7 +115,7 @@ TEST(SkinDocument, WhatFollowsALoadAtOnceWritesTheSameBytes)
     QByteArray edited = text;
     edited.replace(last, "<I" + QByteArray::number(kItems) + "><X>edited</X>");
     const auto editLast = [](SkinDocument &document) {
-        WriteChildText(FindElement(document, "LIST_I" + QString::number(kItems)), "X", "edited");
+        WriteChildText(document, FindElement(document, "LIST_I" + QString::number(kItems)), "X", "edited");
     };
 
     const struct
@@ -208,16 +208,16 @@ TEST(SavedSkin, MatchesWhileTheWorkingCopyWritesTheSameFile)
         saved.remember(working);
         EXPECT_TRUE(saved.matches(working)) << file.constData();
         for (const auto &step : afterLoad) {
-            WriteChildText(working.root(), "B", step.b);
+            WriteChildText(working, working.root(), "B", step.b);
             EXPECT_EQ(saved.matches(working), step.matches) << file.constData() << " B=" << step.b;
         }
-        WriteChildText(working.root(), "B", "2");
+        WriteChildText(working, working.root(), "B", "2");
         saved.remember(working);
         for (const auto &step : afterSave) {
-            WriteChildText(working.root(), "B", step.b);
+            WriteChildText(working, working.root(), "B", step.b);
             EXPECT_EQ(saved.matches(working), step.matches) << file.constData() << " saved, B=" << step.b;
         }
-        AppendElement(working.root(), "C");
+        AppendElement(working, working.root(), "C");
         EXPECT_FALSE(saved.matches(working)) << file.constData();
     }
 

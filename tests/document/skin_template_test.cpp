@@ -22,6 +22,14 @@ TEST(SkinTemplate, ExportWritesThePathThenTheSectionWithCrLf)
     EXPECT_EQ(text, QByteArray("SCREENS_RADIO\r\n<RADIO>\r\n  <WIDTH>640</WIDTH>\r\n</RADIO>\r\n"));
 }
 
+TEST(SkinTemplate, ExportingASectionTheSkinLacksGivesAnEmptyOneAndLeavesTheSkinAsItWas)
+{
+    SkinDocument doc;
+    ASSERT_TRUE(doc.loadFromText(kSkin, nullptr));
+    EXPECT_EQ(SkinTemplate::exportText(doc, "SCREENS_SETUP"), QByteArray("SCREENS_SETUP\r\n<SETUP />\r\n"));
+    EXPECT_EQ(doc.toBytes(), QByteArray(kSkin));
+}
+
 TEST(SkinTemplate, RoundTripReplacesTheSectionOfTheSamePath)
 {
     SkinDocument source, target;

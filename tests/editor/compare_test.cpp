@@ -47,7 +47,7 @@ protected:
 
     void edit(const QString &path, const QString &value)
     {
-        SetElementText(FindElement(form.TempXML(), path), value);
+        SetElementText(form.TempXML(), FindElement(form.TempXML(), path), value);
         form.history().closeStep();
     }
 

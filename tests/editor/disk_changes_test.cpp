@@ -114,7 +114,7 @@ TEST_F(DiskChangesTest, ReplacedPicturesShowWithoutLosingTheSelectionOrTheEdits)
         const QColor colour = how == Replace::ByRename ? QColor(200, 0, 0) : QColor(0, 200, 0);
         auto *button = object("Button_2");
         select(button);
-        SetElementText(FindElement(form.TempXML(), "SCREENS_MAIN_BUTTONS_BUTTON2_Y"), "111");
+        SetElementText(form.TempXML(), FindElement(form.TempXML(), "SCREENS_MAIN_BUTTONS_BUTTON2_Y"), "111");
         form.history().closeStep();
         const QByteArray working = form.TempXML().toBytes();
 
@@ -206,7 +206,7 @@ TEST_F(DiskChangesTest, SkinChangedOutsideWithoutEditsIsReloadedOnTheScreenOnSho
 
 TEST_F(DiskChangesTest, SkinChangedOutsideWithEditsAsksAndASaveOverItAsksToo)
 {
-    SetElementText(FindElement(form.TempXML(), "SCREENS_MAIN_BUTTONS_BUTTON2_Y"), "111");
+    SetElementText(form.TempXML(), FindElement(form.TempXML(), "SCREENS_MAIN_BUTTONS_BUTTON2_Y"), "111");
     form.history().closeStep();
     const QByteArray mine = form.TempXML().toBytes();
     const QByteArray original = skin.skinText();
@@ -233,7 +233,7 @@ TEST_F(DiskChangesTest, SkinChangedOutsideWithEditsAsksAndASaveOverItAsksToo)
     EXPECT_EQ(prompts.questions.size(), 3);
 
     // Reload and drop my edits.
-    SetElementText(FindElement(form.TempXML(), "SCREENS_MAIN_BUTTONS_BUTTON2_Y"), "112");
+    SetElementText(form.TempXML(), FindElement(form.TempXML(), "SCREENS_MAIN_BUTTONS_BUTTON2_Y"), "112");
     form.history().closeStep();
     prompts.answers = {QMessageBox::Yes};
     writeText(skin.skinFile(), outside);

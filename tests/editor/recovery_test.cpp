@@ -41,7 +41,7 @@ mode_t modeOf(const QString &file)
 // Sets a value the way an edit does and lets the history take it as a step.
 void edit(TCodeForm &form, const QString &path, const QString &value)
 {
-    SetElementText(FindElement(form.TempXML(), path), value);
+    SetElementText(form.TempXML(), FindElement(form.TempXML(), path), value);
     form.history().closeStep();
 }
 

@@ -336,11 +336,13 @@ TEST_P(UserChangesTest, UndoingEveryStepOfARandomSessionGivesTheOpenedBytes)
                 QTest::keyClick(&form, Qt::Key_Left, modifiers[random.bounded(4)]);
                 settle();
             } else if (what == 4) {
-                SetAllElementsText(form.TempXML().root(), random.bounded(2) ? "#FFCC00" : "#00CCFF", "FONTCOLOR");
+                SetAllElementsText(form.TempXML(), form.TempXML().root(), random.bounded(2) ? "#FFCC00" : "#00CCFF",
+                                   "FONTCOLOR");
                 settle();
                 form.ReloadScreen();
             } else if (what == 5) {
-                SetAllElementsText(form.TempXML().root(), random.bounded(2) ? "0,Tahoma" : "0,Arial", "FONTNAME");
+                SetAllElementsText(form.TempXML(), form.TempXML().root(), random.bounded(2) ? "0,Tahoma" : "0,Arial",
+                                   "FONTNAME");
                 settle();
                 form.ReloadScreen();
             } else if (what == 6) {

@@ -114,7 +114,8 @@ void writeSkin(const QString &folder)
     for (int variant : {0, 1}) {
         SkinDocument section;
         section.loadFromText(fixture.fileBytes(), nullptr);
-        SetAllElementsText(FindElement(section, QStringLiteral("DIALOGS_EXIT")), variantFont(variant), "FONTNAME");
+        SetAllElementsText(section, FindElement(section, QStringLiteral("DIALOGS_EXIT")), variantFont(variant),
+                           "FONTNAME");
         QFile xlt(folder + QStringLiteral("variant%1.xlt").arg(variant));
         xlt.open(QIODevice::WriteOnly);
         xlt.write(SkinTemplate::exportText(section, QStringLiteral("DIALOGS_EXIT")));
@@ -489,7 +490,7 @@ TEST(SaveFaults, EditorChild)
     ASSERT_TRUE(form.openSkin(skinFile)) << prompts.messages.join('\n');
     for (int round = 0;; ++round) {
         const QString value = variantValue((first + round) % 2);
-        SetElementText(FindElement(form.TempXML(), kEditedPath), value);
+        SetElementText(form.TempXML(), FindElement(form.TempXML(), kEditedPath), value);
         form.history().closeStep();
         if (loop) {
             std::fputs("saving\n", stdout);

@@ -64,7 +64,7 @@ SkinFixture::SkinFixture()
 void SkinFixture::set(const QString &path, const QString &text)
 {
     const int last = path.lastIndexOf(QLatin1Char('_'));
-    WriteChildText(FindElement(m_document, path.left(last)), path.mid(last + 1), text);
+    WriteChildText(m_document, FindElement(m_document, path.left(last)), path.mid(last + 1), text);
 }
 
 void SkinFixture::write()

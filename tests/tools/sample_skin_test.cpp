@@ -2,10 +2,10 @@
 #include "skingen/placement_check.h"
 #include "skingen/sample_skin_writer.h"
 
-#include "document/asset_resolver.h"
 #include "document/element_path.h"
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
+#include "support/asset_resolver.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -162,8 +162,8 @@ TEST_F(ObjectToolBarTest, MenuAndIconsActOnTheMainScreenOnly)
     // A radio button with an icon box: the switch turns icons on only on the
     // main screen, and off anywhere.
     const pugi::xml_node am = FindElement(form().TempXML(), QStringLiteral("SCREENS_RADIO_BUTTONS_AM"));
-    WriteChildText(am, QStringLiteral("ICONX"), QStringLiteral("50"));
-    WriteChildText(am, QStringLiteral("ICONY"), QStringLiteral("45"));
+    WriteChildText(form().TempXML(), am, QStringLiteral("ICONX"), QStringLiteral("50"));
+    WriteChildText(form().TempXML(), am, QStringLiteral("ICONY"), QStringLiteral("45"));
     auto radioIcon = [this] {
         for (TCSButton *button : onWorkArea<TCSButton>(form()))
             if (button->XPath == QLatin1String("SCREENS_RADIO_BUTTONS_AM"))

@@ -43,7 +43,7 @@ void addMixerRow(QVector<ObjectBox> &boxes, BoxKind kind, const QString &name, c
 QVector<ObjectBox> CollectObjectBoxes(const SkinDocument &document, const ScreenCatalogue &catalogue,
                                       const QString &sectionPath, const QString &screenKey)
 {
-    const pugi::xml_node section = FindElement(document, sectionPath);
+    const pugi::xml_node section = ExistingElement(document, sectionPath);
     const auto hidden = [&](const QString &text) { return !screenKey.isEmpty() && HiddenOnScreen(text, screenKey); };
     QVector<ObjectBox> boxes;
 
@@ -61,7 +61,7 @@ QVector<ObjectBox> CollectObjectBoxes(const SkinDocument &document, const Screen
         boxes.append({BoxKind::MenuStrip, QStringLiteral("MENU"), strip});
 
     for (const QString &entry : ListScreenObjects(document, sectionPath)) {
-        const pugi::xml_node element = FindElement(document, entry);
+        const pugi::xml_node element = ExistingElement(document, entry);
         if (!element.child("X"))
             continue; // a group, not an object
         const QString name = lastPiece(entry);

@@ -8,9 +8,9 @@
 #include "sample_layout.h"
 #include "skin_xml_builder.h"
 
-#include "document/asset_resolver.h"
 #include "document/screen_catalogue.h"
 #include "document/skin_document.h"
+#include "support/asset_resolver.h"
 
 #include <QDir>
 #include <QFileInfo>

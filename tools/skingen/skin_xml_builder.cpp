@@ -8,18 +8,18 @@
 
 namespace {
 
-void writeSection(const SkinDocument &document, const SectionLayout &section)
+void writeSection(SkinDocument &document, const SectionLayout &section)
 {
     const pugi::xml_node element = FindElement(document, section.path());
-    WriteChildText(element, QStringLiteral("WIDTH"), QString::number(section.storedSize().width()));
-    WriteChildText(element, QStringLiteral("HEIGHT"), QString::number(section.storedSize().height()));
+    WriteChildText(document, element, QStringLiteral("WIDTH"), QString::number(section.storedSize().width()));
+    WriteChildText(document, element, QStringLiteral("HEIGHT"), QString::number(section.storedSize().height()));
     if (section.mixerSpace())
-        WriteChildText(element, QStringLiteral("MIXERSPACE"), QString::number(*section.mixerSpace()));
+        WriteChildText(document, element, QStringLiteral("MIXERSPACE"), QString::number(*section.mixerSpace()));
     for (const SkinObject &object : section.objects()) {
         const QString path = section.path() + QLatin1Char('_') + object.relativePath();
         const pugi::xml_node objectElement = FindElement(document, path);
         for (const auto &[name, text] : object.properties())
-            WriteChildText(objectElement, name, text);
+            WriteChildText(document, objectElement, name, text);
     }
 }
 
