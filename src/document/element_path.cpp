@@ -161,6 +161,15 @@ pugi::xml_node FindElement(SkinDocument &document, const QString &path)
     return node;
 }
 
+pugi::xml_node FindElementAgain(SkinDocument &document, pugi::xml_node known, const QString &path)
+{
+    const QStringList pieces = SplitPath(QLatin1Char('_'), path);
+    pugi::xml_node node = known;
+    for (qsizetype i = pieces.size() - 1; i >= 0 && node; --i)
+        node = pieces[i].toUtf8() == node.name() ? node.parent() : pugi::xml_node();
+    return node && node == document.root() ? known : FindElement(document, path);
+}
+
 QString SerializedXml(pugi::xml_node node)
 {
     std::ostringstream stream;

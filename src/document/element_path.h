@@ -18,6 +18,14 @@ QStringList SplitPath(QChar separator, const QString &text);
 // is empty or a piece of the path is empty.
 pugi::xml_node FindElement(SkinDocument &document, const QString &path);
 
+// FindElement for an object that has found its element before: `known` is
+// taken when it still sits under the ancestors the path names, which costs a
+// walk up instead of a search of each level's siblings (a whole section per
+// object when a thousand objects are written in one step). `known` is null,
+// an element of the document's current content, or one a recorded edit took
+// out (which waits for its undo); never one freed since.
+pugi::xml_node FindElementAgain(SkinDocument &document, pugi::xml_node known, const QString &path);
+
 // The element the path names, or a null node when the document does not
 // have it; creates nothing. Throws SkinError as FindElement does for a path
 // with an empty or illegal piece.

@@ -58,7 +58,7 @@ void TCSIcon::WriteGeometry()
 {
     if (!hasDocument())
         return;
-    Node = FindElement(*XMLDoc, XPath);
+    Node = FindElementAgain(*XMLDoc, Node, XPath);
     m_written.writeChanged(*XMLDoc, Node, GeometryValues(geometry()));
 }
 

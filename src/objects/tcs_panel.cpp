@@ -44,7 +44,7 @@ pugi::xml_node TCSPanel::existingNode() const
 
 pugi::xml_node TCSPanel::resolveNode()
 {
-    Node = FindElement(*XMLDoc, XPath);
+    Node = FindElementAgain(*XMLDoc, Node, XPath);
     return Node;
 }
 

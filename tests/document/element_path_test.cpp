@@ -1,3 +1,4 @@
+#include "document/element_edits.h"
 #include "document/element_path.h"
 #include "document/skin_document.h"
 #include "document/skin_error.h"
@@ -81,6 +82,38 @@ TEST(FindElement, ResolvesFromTheDocumentElementAfterADeclarationAndComments)
     SkinDocument doc;
     load(doc, "<?xml version=\"1.0\"?><!-- a skin --><SKIN><SCREENS><MAIN/></SCREENS></SKIN>");
     EXPECT_STREQ(FindElement(doc, "SCREENS_MAIN").parent().name(), "SCREENS");
+}
+
+TEST(FindElementAgain, TakesTheKnownElementOnlyWhileItSitsWhereThePathSays)
+{
+    SkinDocument doc;
+    load(doc, kHome);
+    const QString path = QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON2");
+    const pugi::xml_node button2 = FindElement(doc, path);
+    const pugi::xml_node button1 = FindElement(doc, QStringLiteral("SCREENS_MAIN_BUTTONS_BUTTON1"));
+    const pugi::xml_node menuButton1 = FindElement(doc, QStringLiteral("SCREENS_MAIN_MENU_BUTTONS_BUTTON1"));
+    const struct
+    {
+        const char *known;
+        pugi::xml_node node;
+    } cases[] = {
+        {"the element itself", button2},
+        {"none", pugi::xml_node()},
+        {"another element", button1},
+        {"one of the same name elsewhere", menuButton1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FindElementAgain(doc, c.node, path), button2) << c.known;
+    EXPECT_EQ(FindElementAgain(doc, menuButton1, QStringLiteral("SCREENS_MAIN_MENU_BUTTONS_BUTTON1")), menuButton1);
+
+    // Taken out with its section by an edit, it is no longer the one.
+    doc.setRecording(true);
+    pugi::xml_document replacement;
+    replacement.load_string("<BUTTONS><BUTTON2><X>7</X></BUTTON2></BUTTONS>");
+    ReplaceElement(doc, button2.parent(), replacement.first_child());
+    const pugi::xml_node found = FindElementAgain(doc, button2, path);
+    EXPECT_NE(found, button2);
+    EXPECT_EQ(xmlOf(found), "<BUTTON2><X>7</X></BUTTON2>");
 }
 
 TEST(FindElement, Failures)
