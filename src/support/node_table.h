@@ -9,8 +9,10 @@
 
 // A table from the nodes of a DOM to values in one block (open addressing,
 // linear probing, at most three quarters full). With std::unordered_map in
-// its place, setting every FONTCOLOR of the sample and of ten times its
-// objects took 1.08 and 1.10 times as long; loads and saves were the same.
+// its place, a load of the sample and of ten times its objects took 1.06 and
+// 1.07 times as long, setting every FONTCOLOR 1.07 and 1.12 times, a save
+// 1.03 and 1.05 times; the first save after a load and the peak memory were
+// the same.
 template <typename Value>
 class NodeTable
 {
