@@ -1003,7 +1003,10 @@ void TCodeForm::ControlMouseUp(QWidget *sender)
     if (sender == state.currentObject)
         tools.showObjectProperties(sender);
     if (state.mouseDownOnObject) {
-        tools.showObjectFont(sender);
+        // The page is the key object's, which a Ctrl-click on another one
+        // adds to the selection without changing.
+        if (QWidget *key = m_objectSelection->key())
+            tools.showObjectFont(key);
         state.mouseDownOnObject = false;
     }
     tools.clearRichEdit();

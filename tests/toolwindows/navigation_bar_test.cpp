@@ -379,6 +379,20 @@ TEST_F(NavigationBarTest, AValueTypedWithSeveralSelectedGoesToEachOneThatHasTheF
         EXPECT_EQ(childText(form(), path, "FONTSIZE"), QStringLiteral("16")) << path.toStdString();
 }
 
+TEST_F(NavigationBarTest, ACtrlClickOnAnotherObjectLeavesThePageShowingTheKey)
+{
+    QList<TCSButton *> buttons;
+    for (QWidget *object : form().workArea()->objects())
+        if (auto *button = qobject_cast<TCSButton *>(object); button && (buttons.isEmpty() || button->y() != buttons[0]->y()))
+            buttons.append(button);
+    ASSERT_GE(buttons.size(), 2);
+    select(buttons[0]);
+    form().ControlMouseDown(buttons[1], Qt::ControlModifier);
+    form().ControlMouseUp(buttons[1]);
+    EXPECT_EQ(nav().properties->text(PropertyField::Top), QString::number(buttons[0]->y()));
+    EXPECT_EQ(nav().properties->title(), buttons[0]->Hint + QStringLiteral(" Object Properties"));
+}
+
 TEST_F(NavigationBarTest, TypingWithoutSelectionIsRefused)
 {
     form().SaveState(QStringLiteral("Screen_8"));
