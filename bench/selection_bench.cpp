@@ -177,7 +177,8 @@ void Align(benchmark::State &state)
     const auto key = std::max_element(found.begin(), found.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
     paths.move(key - found.begin(), 0);
     const QString left = QString::number((*key)->x());
-    PairedTimer timer(state);
+    // Both only compute: this thread's CPU time, which other programs do not tilt.
+    PairedTimer timer(state, PairedTimer::Clock::ThreadCpu);
     for (auto _ : state) {
         editor.select(editor.objectsAt(paths));
         // Both end with the step made, as the event that ran them would.

@@ -161,12 +161,35 @@ pugi::xml_node FindElement(SkinDocument &document, const QString &path)
     return node;
 }
 
+namespace {
+
+// True when `piece`, its letters a to z upper-cased as SplitPath does, spells
+// `name`. Only ASCII is compared: any other name is left to FindElement.
+bool SpellsName(QStringView piece, const char *name)
+{
+    for (const QChar letter : piece) {
+        char16_t c = letter.unicode();
+        if (c >= u'a' && c <= u'z')
+            c -= u'a' - u'A';
+        if (c >= 0x80 || *name != char(c))
+            return false;
+        ++name;
+    }
+    return *name == '\0';
+}
+
+} // namespace
+
 pugi::xml_node FindElementAgain(SkinDocument &document, pugi::xml_node known, const QString &path)
 {
-    const QStringList pieces = SplitPath(QLatin1Char('_'), path);
+    // From the last piece of the path up, without splitting it.
     pugi::xml_node node = known;
-    for (qsizetype i = pieces.size() - 1; i >= 0 && node; --i)
-        node = pieces[i].toUtf8() == node.name() ? node.parent() : pugi::xml_node();
+    qsizetype end = path.size();
+    while (node && end >= 0) {
+        const qsizetype start = end == 0 ? 0 : path.lastIndexOf(QLatin1Char('_'), end - 1) + 1;
+        node = SpellsName(QStringView(path).sliced(start, end - start), node.name()) ? node.parent() : pugi::xml_node();
+        end = start - 1;
+    }
     return node && node == document.root() ? known : FindElement(document, path);
 }
 

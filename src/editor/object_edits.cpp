@@ -163,10 +163,14 @@ bool ObjectEdits::editByKey(const GeometryChange &change, std::optional<int> tip
 
 void ObjectEdits::ApplyObjectEdit(TCSPanel *object)
 {
-    const pugi::xml_node element = FindElement(m_session.TempXML, object->XPath);
-    if (object->XPath.contains(QLatin1String("SECONDARY")) && HoldsRouteGeometry(element)) {
-        WriteRouteBox(m_session.TempXML, element, RouteAreaOf(object->Hint), object->geometry());
-        return;
+    // Only a route area's element is looked up here: every other object
+    // finds its own, more cheaply than a search of its whole section.
+    if (object->XPath.contains(QLatin1String("SECONDARY"))) {
+        const pugi::xml_node element = FindElement(m_session.TempXML, object->XPath);
+        if (HoldsRouteGeometry(element)) {
+            WriteRouteBox(m_session.TempXML, element, RouteAreaOf(object->Hint), object->geometry());
+            return;
+        }
     }
     // The object stores what the edit changed: the position and size, and a
     // button's icon, which moves with it.

@@ -104,7 +104,9 @@ TEST(FindElementAgain, TakesTheKnownElementOnlyWhileItSitsWhereThePathSays)
     };
     for (const auto &c : cases)
         EXPECT_EQ(FindElementAgain(doc, c.node, path), button2) << c.known;
-    EXPECT_EQ(FindElementAgain(doc, menuButton1, QStringLiteral("SCREENS_MAIN_MENU_BUTTONS_BUTTON1")), menuButton1);
+    EXPECT_EQ(FindElementAgain(doc, menuButton1, QStringLiteral("screens_main_menu_buttons_button1")), menuButton1)
+        << "a path is read in upper case";
+    EXPECT_THROW(FindElementAgain(doc, button2, QStringLiteral("_SCREENS_MAIN_BUTTONS_BUTTON2")), SkinError);
 
     // Taken out with its section by an edit, it is no longer the one.
     doc.setRecording(true);
