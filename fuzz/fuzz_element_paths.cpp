@@ -44,9 +44,9 @@ void run(SkinDocument &document, const QStringList &fields)
         ListSectionElements(document, path, fields.mid(2));
     } else if (op == QLatin1String("4")) {
         const pugi::xml_node start = path.isEmpty() ? document.root() : FindElement(document, path);
-        SetAllElementsText(start, fields.value(2), fields.value(3));
+        SetAllElementsText(document, start, fields.value(2), fields.value(3));
     } else if (op == QLatin1String("5")) {
-        WriteChildText(FindElement(document, path), fields.value(2), fields.value(3));
+        WriteChildText(document, FindElement(document, path), fields.value(2), fields.value(3));
     }
 }
 

@@ -67,14 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     document.setRecording(true);
     if (leaf) {
         try {
-            SetElementText(leaf, ElementText(leaf));
+            SetElementText(document, leaf, ElementText(leaf));
         } catch (const SkinError &) {
         }
         agrees("after a text written back");
-        SetElementText(leaf, QStringLiteral("fuzz <&> \u00E9\u20AC\U0001F600"));
+        SetElementText(document, leaf, QStringLiteral("fuzz <&> \u00E9\u20AC\U0001F600"));
         agrees("after a new text");
     }
-    WriteChildText(document.root(), QStringLiteral("FUZZ"), QStringLiteral("1"));
+    WriteChildText(document, document.root(), QStringLiteral("FUZZ"), QStringLiteral("1"));
     agrees("after an element added");
 
     SkinDocument reread;

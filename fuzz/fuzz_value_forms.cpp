@@ -36,7 +36,7 @@ void requireStoredText(const QString &text)
                                &error))
         FuzzFailure("the fixture does not load", error.toUtf8());
     try {
-        WriteChildText(FindElement(document, QStringLiteral("OBJECT")), QStringLiteral("FONTNAME"), text);
+        WriteChildText(document, FindElement(document, QStringLiteral("OBJECT")), QStringLiteral("FONTNAME"), text);
     } catch (const SkinError &) {
         return;
     }
