@@ -40,7 +40,13 @@ public:
         paintAfter(form.canvas(), [&] { m_opened = form.openSkin(ScaledSkinPath({multiplier})); });
     }
 
-    bool opened() const { return m_opened; }
+    // False, with the benchmark skipped, when the skin did not open.
+    bool openedFor(benchmark::State &state) const
+    {
+        if (!m_opened)
+            state.SkipWithError("the skin did not open");
+        return m_opened;
+    }
     TCodeForm &form() { return m_windows.CodeForm(); }
 
     // The element paths of up to `count` objects of the screen that lie at
@@ -141,10 +147,8 @@ void DragSelection(benchmark::State &state)
 {
     const NoToEveryQuestion prompts;
     OpenEditor editor(10);
-    if (!editor.opened()) {
-        state.SkipWithError("the skin did not open");
+    if (!editor.openedFor(state))
         return;
-    }
     const QList<QWidget *> objects = editor.objectsAt(editor.pathsInside(100, 25));
     state.counters["objects"] = double(objects.size());
     constexpr int kMoves = 40;
@@ -164,10 +168,8 @@ void Align(benchmark::State &state)
 {
     const NoToEveryQuestion prompts;
     OpenEditor editor(100);
-    if (!editor.opened()) {
-        state.SkipWithError("the skin did not open");
+    if (!editor.openedFor(state))
         return;
-    }
     TCodeForm &form = editor.form();
     QStringList paths = editor.pathsInside(1000, 0);
     state.counters["objects"] = double(paths.size());
