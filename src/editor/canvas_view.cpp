@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -163,6 +164,7 @@ void CanvasView::areaResized()
 {
     if (m_picture.size() == m_area.size())
         return;
+    endDragLayer();
     m_picture = QImage(m_area.size(), QImage::Format_RGB32);
     m_picture.fill(m_area.palette().color(QPalette::Window));
     noteDirty(&m_area, QRect(QPoint(), m_area.size()));
@@ -172,6 +174,19 @@ void CanvasView::areaResized()
 void CanvasView::refresh()
 {
     m_refreshQueued = false;
+    if (dragLayerHolds()) {
+        // What changed is the dragged objects' moves; anything else the
+        // work area changes meanwhile is painted at the release.
+        m_dirty.clear();
+        const QRegion changed = m_dragLayer->showAt(m_dragOffset, m_picture);
+        if (!changed.isEmpty()) {
+            m_reducedStale = true;
+            updateSkinRect(changed.boundingRect());
+        }
+        selectionChanged(m_resizable);
+        return;
+    }
+    endDragLayer();
     const QRegion dirty = united(m_dirty) & QRect(QPoint(), m_picture.size());
     m_dirty.clear();
     if (!dirty.isEmpty()) {
@@ -286,47 +301,57 @@ QPen devicePixelPen(const QColor &color, Qt::PenStyle style = Qt::SolidLine)
 const QColor kOutlineColor(0, 200, 255);
 
 // The outlines of the selected objects that are not the key: dashes of four
-// device pixels with two black ones between. Gathered as rectangles and
-// filled in two calls, since a drag of a hundred objects draws them all at
-// every move and the raster engine dashes a pen slowly.
+// device pixels with two black ones between, each side starting with a
+// dash. A drag of a hundred objects draws them all at every move, and the
+// raster engine dashes a pen slowly: each side is copied from a dashed line
+// drawn once.
 class DashedFrames
 {
 public:
-    void add(const QRect &frame)
+    explicit DashedFrames(QPainter &painter)
+        : m_painter(painter)
+    {
+    }
+
+    void paint(const QRect &frame)
     {
         // As a one-pixel pen draws the frame: one pixel wider and higher.
         const int right = frame.left() + frame.width();
         const int bottom = frame.top() + frame.height();
-        addSide(frame.topLeft(), true, frame.width() + 1);
-        addSide({frame.left(), bottom}, true, frame.width() + 1);
-        addSide(frame.topLeft(), false, frame.height() + 1);
-        addSide({right, frame.top()}, false, frame.height() + 1);
-    }
-
-    void paint(QPainter &painter) const
-    {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawRects(m_sides);
-        painter.setBrush(kOutlineColor);
-        painter.drawRects(m_dashes);
+        paintSide(frame.topLeft(), true, frame.width() + 1);
+        paintSide({frame.left(), bottom}, true, frame.width() + 1);
+        paintSide(frame.topLeft(), false, frame.height() + 1);
+        paintSide({right, frame.top()}, false, frame.height() + 1);
     }
 
 private:
-    void addSide(QPoint from, bool across, int length)
+    static constexpr int kDash = 4;
+    static constexpr int kPeriod = kDash + 2;
+    static constexpr int kLineLength = kPeriod * 512;
+
+    static QImage dashedLine(bool across)
     {
-        constexpr int kDash = 4;
-        constexpr int kGap = 2;
-        const auto run = [&](int at, int size) {
-            return across ? QRect(from.x() + at, from.y(), size, 1) : QRect(from.x(), from.y() + at, 1, size);
-        };
-        m_sides.append(run(0, length));
-        for (int at = 0; at < length; at += kDash + kGap)
-            m_dashes.append(run(at, std::min(kDash, length - at)));
+        QImage line(across ? QSize(kLineLength, 1) : QSize(1, kLineLength), QImage::Format_RGB32);
+        for (int at = 0; at < kLineLength; ++at)
+            line.setPixelColor(across ? QPoint(at, 0) : QPoint(0, at), at % kPeriod < kDash ? kOutlineColor : Qt::black);
+        return line;
     }
 
-    QList<QRect> m_sides;
-    QList<QRect> m_dashes;
+    void paintSide(QPoint from, bool across, int length)
+    {
+        static const QImage kAcross = dashedLine(true);
+        static const QImage kDown = dashedLine(false);
+        // A side longer than the line takes it again from a whole period on.
+        for (int at = 0; at < length; at += kLineLength) {
+            const int piece = std::min(kLineLength, length - at);
+            if (across)
+                m_painter.drawImage(from + QPoint(at, 0), kAcross, QRect(0, 0, piece, 1));
+            else
+                m_painter.drawImage(from + QPoint(0, at), kDown, QRect(0, 0, 1, piece));
+        }
+    }
+
+    QPainter &m_painter;
 };
 
 } // namespace
@@ -344,12 +369,11 @@ void CanvasView::paintSelection(QPainter &painter, const QRect &exposed)
         const auto seen = [&](const QWidget *object) {
             return object->isVisible() && exposedDevice.intersects(deviceBox(object).adjusted(-reach, -reach, reach, reach));
         };
-        DashedFrames others;
+        DashedFrames others(painter);
         for (QWidget *object : objects.mid(1)) {
             if (seen(object))
-                others.add(outlineFrame(object));
+                others.paint(outlineFrame(object));
         }
-        others.paint(painter);
         if (!objects.isEmpty() && seen(objects.first()))
             paintKeyOutline(painter, objects.first(), objects.size() == 1 && m_resizable);
     }
@@ -538,8 +562,10 @@ void CanvasView::mouseReleaseEvent(QMouseEvent *event)
         clearGuides();
     }
     m_area.input().release(pointerEvent(*event));
-    if (endsObjectDrag)
+    if (endsObjectDrag) {
+        endDragLayer();
         emit objectDragFinished(others);
+    }
     showCursorFor(event->position());
 }
 
@@ -570,6 +596,7 @@ bool CanvasView::cancelGesture()
             place.widget->setGeometry(place.geometry);
     }
     clearGuides();
+    endDragLayer();
     if (m_band) {
         update(m_band->toAlignedRect().adjusted(-2, -2, 2, 2));
         m_band.reset();
@@ -585,7 +612,55 @@ void CanvasView::startObjectDrag(QWidget *grabbed)
             drag.moved.append({object, object->pos()});
     }
     m_objectDrag = drag;
+    startDragLayer();
     emit objectDragStarted(othersInDrag());
+}
+
+void CanvasView::startDragLayer()
+{
+    refresh(); // the picture as the press left it
+    QList<QWidget *> shown;
+    QRegion shape;
+    for (const MovedObject &moved : std::as_const(m_objectDrag->moved)) {
+        QWidget *object = moved.object;
+        if (!object || !object->isVisible())
+            continue;
+        shown.append(object);
+        // What its parent lets be seen of it.
+        const QWidget *parent = object->parentWidget();
+        shape += areaBox(object) & QRect(parent->mapTo(&m_area, QPoint()), parent->size());
+    }
+    m_dragLayer.emplace(m_picture, shape & m_picture.rect());
+    m_dragOffset = {};
+    {
+        const PaintBlock leftOut(shown);
+        m_rendering = true;
+        m_area.render(&m_dragLayer->beneath(), m_dragLayer->shape().boundingRect().topLeft(), m_dragLayer->shape(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        m_rendering = false;
+    }
+    // Qt need not work out at every move what each one uncovers and paint
+    // it for nobody.
+    m_area.setUpdatesEnabled(false);
+}
+
+bool CanvasView::dragLayerHolds() const
+{
+    // A screen built afresh under the drag takes its objects away.
+    if (!m_dragLayer || !m_objectDrag)
+        return false;
+    return std::all_of(m_objectDrag->moved.begin(), m_objectDrag->moved.end(),
+                       [](const MovedObject &moved) { return !moved.object.isNull(); });
+}
+
+void CanvasView::endDragLayer()
+{
+    if (!m_dragLayer)
+        return;
+    m_dragLayer.reset();
+    // The whole work area is painted again: what the objects uncovered
+    // and anything else that changed meanwhile.
+    m_area.setUpdatesEnabled(true);
 }
 
 QList<QWidget *> CanvasView::othersInDrag() const
@@ -679,6 +754,7 @@ void CanvasView::dragObjects(QPoint way, Qt::KeyboardModifiers modifiers)
         if (object.object)
             object.object->move(object.start + way);
     }
+    m_dragOffset = way;
     updateGuides();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/drag_layer.h"
 #include "editor/zoom_levels.h"
 #include "objects/pointer_input.h"
 
@@ -108,6 +109,9 @@ private:
     };
 
     void startObjectDrag(QWidget *grabbed);
+    void startDragLayer();
+    bool dragLayerHolds() const;
+    void endDragLayer();
     void resizeByHandle(QWidget *object, QPoint way, Qt::KeyboardModifiers modifiers);
     QList<QRect> snapTargets() const;
     void updateGuides();
@@ -152,6 +156,8 @@ private:
     QList<QLine> m_guides;                 // in skin pixels, while a snapped drag lasts
     std::optional<QRectF> m_band;          // in view pixels, while a rubber band is drawn
     std::optional<ObjectDrag> m_objectDrag;
+    std::optional<DragLayer> m_dragLayer; // while an object drag lasts
+    QPoint m_dragOffset;                   // the way the dragged objects have gone
     bool m_outlineEnabled = true;
     bool m_preview = false;
     QRect m_drawnSelection; // skin pixels the last drawn outlines covered

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -334,6 +335,40 @@ TEST_F(CanvasTest, ADragOfOneSelectedObjectMovesThemAllAsOneStepThatWritesOnlyPo
     form.history().stack().undo();
     settle();
     EXPECT_TRUE(form.TempXML().toBytes() == opened);
+}
+
+TEST_F(CanvasTest, ADragCarriesTheSelectionAsThePressFoundItAndItsReleasePaintsTheWorkAreaAsItIs)
+{
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, onCanvas(QPointF(45.5, 97.5)));
+    QTest::mouseClick(&canvas(), Qt::LeftButton, Qt::ControlModifier, onCanvas(QPointF(305.5, 97.5)));
+    settle();
+    const QList<QWidget *> selected = form.selection().objects();
+    ASSERT_EQ(selected.size(), 2);
+    const QImage pressed = canvas().picture();
+    const QPoint way(12, 30);
+    const QPoint from = onCanvas(QPointF(305.5, 97.5));
+    QTest::mousePress(&canvas(), Qt::LeftButton, {}, from);
+    QTest::mouseEvent(QTest::MouseMove, &canvas(), Qt::NoButton, Qt::AltModifier, from + way);
+    settle();
+    const QImage moving = canvas().picture();
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::AltModifier, from + way);
+    settle();
+    const QImage released = form.workArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(canvas().picture() == released);
+
+    // Outside the objects' new places the work area is shown as it is
+    // without them; inside, they look as they did at the press.
+    const auto withoutObjects = [&](QImage image) {
+        QPainter painter(&image);
+        for (QWidget *object : selected)
+            painter.fillRect(object->geometry(), Qt::magenta);
+        return image;
+    };
+    EXPECT_TRUE(withoutObjects(moving) == withoutObjects(released));
+    for (QWidget *object : selected) {
+        const QRect now = object->geometry();
+        EXPECT_TRUE(moving.copy(now) == pressed.copy(now.translated(-way))) << object->property("XPath").toString().toStdString();
+    }
 }
 
 TEST_F(CanvasTest, ARubberBandSelectsWhatLiesWhollyInsideAndArrangeIsOneStep)
