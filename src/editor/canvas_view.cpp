@@ -127,6 +127,11 @@ void CanvasView::noteMoved(QWidget *widget, QEvent *event)
     QWidget *parent = widget->parentWidget();
     if (widget == &m_area || !parent || widget->window() != &m_area)
         return;
+    if (m_dragLayer) {
+        // The layer shows the moves, and its end paints the whole work area.
+        noteDirty(&m_area, {});
+        return;
+    }
     QRegion places = widget->geometry();
     if (event->type() == QEvent::Move)
         places += QRect(static_cast<QMoveEvent *>(event)->oldPos(), widget->size());
@@ -476,6 +481,7 @@ void CanvasView::mousePressEvent(QMouseEvent *event)
             QWidget *object = m_selection->key();
             rememberPlaces({object});
             m_handleDrag = HandleDrag{object, *edges, object->geometry()};
+            m_snapTargets = snapTargets();
             emit resizeStarted(object);
             return;
         }
@@ -612,6 +618,7 @@ void CanvasView::startObjectDrag(QWidget *grabbed)
             drag.moved.append({object, object->pos()});
     }
     m_objectDrag = drag;
+    m_snapTargets = snapTargets();
     startDragLayer();
     emit objectDragStarted(othersInDrag());
 }
@@ -713,7 +720,7 @@ void CanvasView::resizeByHandle(QWidget *object, QPoint way, Qt::KeyboardModifie
         // The moving edges meet those of the other objects and the screen.
         const QRect box = resized(way);
         const QRect inArea(object->parentWidget()->mapTo(&m_area, box.topLeft()), box.size());
-        const Snap snap = SnapBox(inArea, snapTargets(), snapReach(), m_handleDrag->edges);
+        const Snap snap = SnapBox(inArea, m_snapTargets, snapReach(), m_handleDrag->edges);
         way += snap.offset;
         m_guides = snap.guides;
         updateGuides();
@@ -732,7 +739,7 @@ void CanvasView::dragObjects(QPoint way, Qt::KeyboardModifiers modifiers)
         // The grabbed object's edges and centre meet those of the objects
         // that stay and of the screen.
         const QRect start(grabbed->parentWidget()->mapTo(&m_area, moved.first().start), grabbed->size());
-        const Snap snap = SnapBox(start.translated(way), snapTargets(), snapReach());
+        const Snap snap = SnapBox(start.translated(way), m_snapTargets, snapReach());
         way += snap.offset;
         m_guides = snap.guides;
     }

@@ -153,6 +153,7 @@ private:
     ObjectSelection *m_selection = nullptr;
     bool m_resizable = false;
     bool m_snapping = true;
+    QList<QRect> m_snapTargets;            // what stays, at the press of a drag or resize
     QList<QLine> m_guides;                 // in skin pixels, while a snapped drag lasts
     std::optional<QRectF> m_band;          // in view pixels, while a rubber band is drawn
     std::optional<ObjectDrag> m_objectDrag;
