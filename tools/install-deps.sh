@@ -11,7 +11,7 @@ packages=(
   xvfb xauth
   xdotool imagemagick
   # the end-to-end benchmark reads the display back and clicks through the X server
-  libx11-dev libxext-dev libxtst-dev
+  libx11-dev libxext-dev libxtst-dev libxdamage-dev
   # the desktop files' validators, and the icon renderer of tools/render-icons.sh
   desktop-file-utils appstream librsvg2-bin
   # the manual pages' formatter for their test

@@ -4,6 +4,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
@@ -18,6 +20,29 @@ struct XDisplay::Private
     Display *display = nullptr;
     XImage *image = nullptr;
     XShmSegmentInfo segment{};
+    Damage drawing = 0; // on the root window: whatever is drawn on the screen
+    int damageEventBase = 0;
+
+    // Waits up to `ms` for anything to be drawn on the screen since the
+    // last call; true when something was.
+    bool waitForDrawing(int ms)
+    {
+        bool drawn = false;
+        const auto takeEvents = [&] {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                drawn |= event.type == damageEventBase + XDamageNotify;
+            }
+        };
+        takeEvents();
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        if (!drawn && ms > 0 && poll(&connection, 1, ms) > 0)
+            takeEvents();
+        if (drawn)
+            XDamageSubtract(display, drawing, None, None);
+        return drawn;
+    }
 
     void dropImage()
     {
@@ -76,13 +101,16 @@ XDisplay::XDisplay()
     if (!d->display)
         fail("no X display: run this under xvfb-run");
     int event = 0, error = 0, major = 0, minor = 0;
-    if (!XShmQueryExtension(d->display) || !XTestQueryExtension(d->display, &event, &error, &major, &minor))
-        fail("the X display lacks the MIT-SHM or XTEST extension");
+    if (!XShmQueryExtension(d->display) || !XTestQueryExtension(d->display, &event, &error, &major, &minor)
+        || !XDamageQueryExtension(d->display, &d->damageEventBase, &error))
+        fail("the X display lacks the MIT-SHM, XTEST or DAMAGE extension");
+    d->drawing = XDamageCreate(d->display, DefaultRootWindow(d->display), XDamageReportNonEmpty);
 }
 
 XDisplay::~XDisplay()
 {
     d->dropImage();
+    XDamageDestroy(d->display, d->drawing);
     XCloseDisplay(d->display);
     delete d;
 }
@@ -139,17 +167,24 @@ qint64 XDisplay::lastChangeBeforeQuiet(const std::function<QRect()> &where, cons
     qint64 changedAt = -1;
     const qint64 quiet = qint64(quietMs) * 1000000;
     const qint64 limit = qint64(limitMs) * 1000000;
-    for (;;) {
-        const QByteArray now = grab(where());
-        const qint64 at = clock.nsecsElapsed();
-        if (now != last) {
-            changedAt = at;
-            last = now;
-        } else if (changedAt >= 0 && at - changedAt >= quiet) {
-            return changedAt;
+    // The screen is read back only when the server says something was drawn
+    // on it: reading a whole 1920 x 1080 window every few milliseconds would
+    // take a core from the editor it times.
+    d->waitForDrawing(0);
+    for (bool drawn = true;;) {
+        if (drawn) {
+            const QByteArray now = grab(where());
+            if (now != last) {
+                changedAt = clock.nsecsElapsed();
+                last = now;
+            }
         }
+        const qint64 at = clock.nsecsElapsed();
+        if (changedAt >= 0 && at - changedAt >= quiet)
+            return changedAt;
         if (at > limit)
             return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const qint64 untilDue = changedAt >= 0 ? changedAt + quiet - at : limit - at;
+        drawn = d->waitForDrawing(int(untilDue / 1000000) + 1);
     }
 }

@@ -9,13 +9,12 @@
 
 // The X display of $DISPLAY as a user meets it: windows found by their
 // title, clicks delivered through the server, and what the screen shows
-// read back through shared memory, fast enough to look every few
-// milliseconds.
+// read back through shared memory whenever the server reports drawing.
 class XDisplay
 {
 public:
     // Aborts the process with a message when there is no display or it
-    // lacks the shared-memory or test extension.
+    // lacks the shared-memory, test or damage extension.
     XDisplay();
     ~XDisplay();
     XDisplay(const XDisplay &) = delete;
@@ -30,8 +29,8 @@ public:
     // The pixels of `area` of the screen now.
     QByteArray grab(const QRect &area);
 
-    // Looks at the area `where` gives (asked again every time: a window
-    // can appear, move or change size) until it has changed from
+    // Looks at the area `where` gives (asked again each time something is
+    // drawn: a window can appear, move or change size) until it has changed from
     // `before` and then stayed as it is for `quietMs`. Returns the
     // nanoseconds on `clock` of its last change, or -1 when it never
     // changed or was still changing after `limitMs`.
