@@ -625,9 +625,11 @@ void CanvasView::startObjectDrag(QWidget *grabbed)
 
 void CanvasView::startDragLayer()
 {
-    refresh(); // the picture as the press left it
+    // The picture as the press left it, with whatever Qt has still to paint.
+    QCoreApplication::sendPostedEvents(&m_area, QEvent::UpdateRequest);
+    refresh();
     QList<QWidget *> shown;
-    QRegion shape;
+    QList<QRect> seen;
     for (const MovedObject &moved : std::as_const(m_objectDrag->moved)) {
         QWidget *object = moved.object;
         if (!object || !object->isVisible())
@@ -635,9 +637,9 @@ void CanvasView::startDragLayer()
         shown.append(object);
         // What its parent lets be seen of it.
         const QWidget *parent = object->parentWidget();
-        shape += areaBox(object) & QRect(parent->mapTo(&m_area, QPoint()), parent->size());
+        seen.append(areaBox(object) & QRect(parent->mapTo(&m_area, QPoint()), parent->size()));
     }
-    m_dragLayer.emplace(m_picture, shape & m_picture.rect());
+    m_dragLayer.emplace(m_picture, united(seen) & m_picture.rect());
     m_dragOffset = {};
     {
         const PaintBlock leftOut(shown);
