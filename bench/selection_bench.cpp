@@ -3,8 +3,8 @@
 // mouse, each move timed from the canvas receiving it to the end of the paint
 // that shows it, against dragging one of them the same way. Align lines up
 // 1,000 objects of the skin with its objects 100 times over in one step,
-// against writing the same X values into the working copy as one step of
-// plain element edits.
+// against writing the values it writes (X, and ICONX of the buttons) into
+// the working copy as one step of plain element edits.
 #include "paired_timer.h"
 #include "support/editor_windows.h"
 #include "support/scaled_skin.h"
@@ -37,7 +37,7 @@ public:
     {
         TCodeForm &form = m_windows.CodeForm();
         waitForPaint(form.canvas());
-        paintAfter(form.canvas(), [&] { m_opened = form.openSkin(ScaledSkinPath({multiplier})); });
+        paintAfter(form.canvas(), [&] { m_opened = form.openSkin(ScaledSkinPath({multiplier, {}})); });
     }
 
     // False, with the benchmark skipped, when the skin did not open.
@@ -164,6 +164,18 @@ void DragSelection(benchmark::State &state)
     }
 }
 
+// The values of the children `names` of the elements at `paths`, in order.
+QStringList ValuesOf(const SkinDocument &document, const QStringList &paths, const QStringList &names)
+{
+    QStringList values;
+    for (const QString &path : paths) {
+        const pugi::xml_node element = ExistingElement(document, path);
+        for (const QString &name : names)
+            values.append(ElementText(element.child(name.toLatin1().constData())));
+    }
+    return values;
+}
+
 void Align(benchmark::State &state)
 {
     const NoToEveryQuestion prompts;
@@ -178,20 +190,39 @@ void Align(benchmark::State &state)
     const QList<QWidget *> found = editor.objectsAt(paths);
     const auto key = std::max_element(found.begin(), found.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
     paths.move(key - found.begin(), 0);
-    const QString left = QString::number((*key)->x());
+    const auto align = [&] {
+        form.arrange(Arrange::Command::AlignLeft);
+        form.history().closeStep();
+    };
+    // What the command writes: each object's X, and a button's ICONX, its
+    // icon moving with it. The floor writes the same values.
+    const QStringList names{QStringLiteral("X"), QStringLiteral("ICONX")};
+    const QStringList before = ValuesOf(form.TempXML(), paths, names);
+    editor.select(editor.objectsAt(paths));
+    align();
+    const QStringList after = ValuesOf(form.TempXML(), paths, names);
+    editor.undoAll();
+    struct Write
+    {
+        QString path;
+        const char *name;
+        QString text;
+    };
+    std::vector<Write> writes;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i])
+            writes.push_back({paths[i / names.size()], i % names.size() ? "ICONX" : "X", after[i]});
+    }
     // Both only compute: this thread's CPU time, which other programs do not tilt.
     PairedTimer timer(state, PairedTimer::Clock::ThreadCpu);
     for (auto _ : state) {
         editor.select(editor.objectsAt(paths));
         // Both end with the step made, as the event that ran them would.
-        timer.operation([&] {
-            form.arrange(Arrange::Command::AlignLeft);
-            form.history().closeStep();
-        });
+        timer.operation(align);
         editor.undoAll();
         timer.floor([&] {
-            for (const QString &path : paths)
-                SetElementText(form.TempXML(), ExistingElement(form.TempXML(), path).child("X"), left);
+            for (const Write &write : writes)
+                SetElementText(form.TempXML(), ExistingElement(form.TempXML(), write.path).child(write.name), write.text);
             form.history().closeStep();
         });
         editor.undoAll();

@@ -163,18 +163,21 @@ bool ObjectEdits::editByKey(const GeometryChange &change, std::optional<int> tip
 
 void ObjectEdits::ApplyObjectEdit(TCSPanel *object)
 {
+    if (!writeRouteArea(object))
+        object->writeChangedValues();
+}
+
+bool ObjectEdits::writeRouteArea(TCSPanel *object)
+{
     // Only a route area's element is looked up here: every other object
     // finds its own, more cheaply than a search of its whole section.
-    if (object->XPath.contains(QLatin1String("SECONDARY"))) {
-        const pugi::xml_node element = FindElement(m_session.TempXML, object->XPath);
-        if (HoldsRouteGeometry(element)) {
-            WriteRouteBox(m_session.TempXML, element, RouteAreaOf(object->Hint), object->geometry());
-            return;
-        }
-    }
-    // The object stores what the edit changed: the position and size, and a
-    // button's icon, which moves with it.
-    object->writeChangedValues();
+    if (!object->XPath.contains(QLatin1String("SECONDARY")))
+        return false;
+    const pugi::xml_node element = FindElement(m_session.TempXML, object->XPath);
+    if (!HoldsRouteGeometry(element))
+        return false;
+    WriteRouteBox(m_session.TempXML, element, RouteAreaOf(object->Hint), object->geometry());
+    return true;
 }
 
 bool ObjectEdits::resizesByHandles(const QWidget *object)
@@ -188,15 +191,15 @@ void ObjectEdits::beginEdit(QWidget *object)
     if (auto *picture = qobject_cast<TCSIcon *>(object))
         picture->rememberElementValues();
     else if (auto *panel = qobject_cast<TCSPanel *>(object))
-        panel->rememberElementValues();
+        panel->rememberPlacement();
 }
 
 void ObjectEdits::finishEdit(QWidget *object)
 {
     if (auto *picture = qobject_cast<TCSIcon *>(object))
         ApplyPictureEdit(picture);
-    else if (auto *panel = qobject_cast<TCSPanel *>(object))
-        ApplyObjectEdit(panel);
+    else if (auto *panel = qobject_cast<TCSPanel *>(object); panel && !writeRouteArea(panel))
+        panel->writeChangedPlacement(); // the position and size, and a button's icon
 }
 
 void ObjectEdits::resizeTo(QWidget *object, const QRect &box)

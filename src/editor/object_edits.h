@@ -55,7 +55,7 @@ public:
     // A change of `object`'s geometry by the user begins: what the edit
     // writes is what changes from here.
     void beginEdit(QWidget *object);
-    // ...and ends: the object writes what changed.
+    // ...and ends: the object writes what changed of its placement.
     void finishEdit(QWidget *object);
     // Gives `object` the bounds `box`; a button's icon stays where it is on
     // the screen, so a move of the left or top edge writes no icon position.
@@ -64,6 +64,9 @@ public:
 private:
     using GeometryChange = std::function<void(QWidget *object)>;
 
+    // A route area keeps its box in its screen's element, not its own:
+    // writes it there and says so.
+    bool writeRouteArea(TCSPanel *object);
     // The box a menu button is kept inside (its strip), or the screen's.
     QSize boundsOf(const QWidget *object) const;
     // Changes the current object's geometry for one key and writes what

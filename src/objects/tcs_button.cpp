@@ -87,6 +87,17 @@ void TCSButton::WriteToElement()
     writeChangedValues();
 }
 
+ElementValues TCSButton::placementValues() const
+{
+    // The icon moves with its button.
+    ElementValues values = geometryValues();
+    if (Icon1->IsIcon) {
+        values.emplace_back(QStringLiteral("ICONX"), QString::number(iconX()));
+        values.emplace_back(QStringLiteral("ICONY"), QString::number(iconY()));
+    }
+    return values;
+}
+
 ElementValues TCSButton::elementValues() const
 {
     ElementValues values = geometryValues();

@@ -122,6 +122,7 @@ protected:
     // "Load Icon", then the face panel's "Load Image".
     void addMenuActions(QMenu *menu) override;
     ElementValues elementValues() const override;
+    ElementValues placementValues() const override;
 
 private:
     void layOutCaption();

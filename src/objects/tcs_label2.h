@@ -73,6 +73,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     ElementValues elementValues() const override;
+    ElementValues placementValues() const override { return geometryValues(); }
 
 private:
     void layOutCaption();

@@ -93,6 +93,22 @@ void TCSPanel::writeChangedValues()
         m_written.writeChanged(*XMLDoc, resolveNode(), elementValues());
 }
 
+ElementValues TCSPanel::placementValues() const
+{
+    return elementValues();
+}
+
+void TCSPanel::rememberPlacement()
+{
+    m_written.remember(placementValues());
+}
+
+void TCSPanel::writeChangedPlacement()
+{
+    if (hasDocument())
+        m_written.writeChanged(*XMLDoc, resolveNode(), placementValues());
+}
+
 int TCSPanel::tabOrder() const
 {
     return m_tabList ? m_tabList->indexOf(this) : -1;

@@ -70,6 +70,11 @@ public:
     virtual void rememberElementValues();
     // Stores in the element what changed of everything the panel writes.
     void writeChangedValues();
+    // The same for what a move, resize or arrange changes, and only that:
+    // the box and what moves with it. With a thousand objects aligned at
+    // once, the texts of their fonts and colours are most of the work.
+    void rememberPlacement();
+    void writeChangedPlacement();
 
     // Position in the parent's tab order (see TabOrderList); -1 without one.
     int tabOrder() const;
@@ -100,6 +105,9 @@ protected:
 
     // Everything the panel stores in its element, in the order it stores it.
     virtual ElementValues elementValues() const;
+    // What of it a move, resize or arrange can change (all of it unless a
+    // kind says less).
+    virtual ElementValues placementValues() const;
     ElementValues geometryValues() const;
 
     // Runs a command that may meet a malformed value and reports the failure
