@@ -206,6 +206,13 @@ void CanvasView::refresh()
     selectionChanged(m_resizable);
 }
 
+void CanvasView::showNow()
+{
+    QCoreApplication::sendPostedEvents(&m_area, QEvent::UpdateRequest);
+    refresh();
+    repaint();
+}
+
 QRect CanvasView::viewRect(const QRect &skin) const
 {
     return QRectF(QPointF(skin.topLeft()) * m_scale, QSizeF(skin.size()) * m_scale).toAlignedRect();

@@ -54,6 +54,8 @@ public:
     const QImage &picture() const { return m_picture; }
     // Paints now what the work area has changed, rather than from the event loop.
     void refresh();
+    // The same, and shows it on the display now.
+    void showNow();
     // Escape while the mouse is held: what the press found goes back where
     // it was, and the rest of the gesture, up to the release, does nothing.
     // False when no gesture is under way.

@@ -895,6 +895,8 @@ bool TCodeForm::buildShownScreen(const CatalogueEntry &entry, const std::functio
         error = e.message();
     }
     setBackground(m_backgroundDecode.take());
+    // On the display before the tool windows catch up with the new screen.
+    canvas().showNow();
     if (error.isEmpty())
         return true;
     reportError(error);
