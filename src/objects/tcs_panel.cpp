@@ -67,9 +67,7 @@ void TCSPanel::ReadGeometry(pugi::xml_node element)
 
 void TCSPanel::WriteGeometry()
 {
-    if (!hasDocument())
-        return;
-    m_written.writeChanged(*XMLDoc, resolveNode(), geometryValues());
+    writeChanged(geometryValues());
 }
 
 ElementValues TCSPanel::geometryValues() const
@@ -89,8 +87,7 @@ void TCSPanel::rememberElementValues()
 
 void TCSPanel::writeChangedValues()
 {
-    if (hasDocument())
-        m_written.writeChanged(*XMLDoc, resolveNode(), elementValues());
+    writeChanged(elementValues());
 }
 
 ElementValues TCSPanel::placementValues() const
@@ -105,8 +102,13 @@ void TCSPanel::rememberPlacement()
 
 void TCSPanel::writeChangedPlacement()
 {
+    writeChanged(placementValues());
+}
+
+void TCSPanel::writeChanged(const ElementValues &values)
+{
     if (hasDocument())
-        m_written.writeChanged(*XMLDoc, resolveNode(), placementValues());
+        m_written.writeChanged(*XMLDoc, resolveNode(), values);
 }
 
 int TCSPanel::tabOrder() const

@@ -108,6 +108,8 @@ protected:
     // What of it a move, resize or arrange can change (all of it unless a
     // kind says less).
     virtual ElementValues placementValues() const;
+    // Stores in the element those of `values` that changed.
+    void writeChanged(const ElementValues &values);
     ElementValues geometryValues() const;
 
     // Runs a command that may meet a malformed value and reports the failure
