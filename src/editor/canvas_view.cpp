@@ -199,6 +199,7 @@ void CanvasView::refresh()
         m_area.render(&m_picture, dirty.boundingRect().topLeft(), dirty,
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
         m_rendering = false;
+        keepDirtyOutside(dirty);
         m_reducedStale = true;
         updateSkinRect(dirty.boundingRect());
     }
@@ -206,8 +207,22 @@ void CanvasView::refresh()
     selectionChanged(m_resizable);
 }
 
+void CanvasView::keepDirtyOutside(const QRegion &rendered)
+{
+    // A render first sends the moves and resizes that Qt held back for
+    // hidden objects; what they mark inside the rendered region is painted
+    // already, and painting it again would show nothing new.
+    if (m_dirty.isEmpty())
+        return;
+    const QRegion left = united(m_dirty) - rendered;
+    m_dirty = QList<QRect>(left.begin(), left.end());
+}
+
 void CanvasView::showNow()
 {
+    // Every object shown asks for a repaint of its own, posted: they are
+    // taken into this one rather than painting the screen a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(&m_area, QEvent::UpdateRequest);
     refresh();
     repaint();

@@ -129,6 +129,7 @@ private:
 
     void noteDirty(QWidget *widget, const QRegion &region);
     static QRegion united(std::span<const QRect> rects);
+    void keepDirtyOutside(const QRegion &rendered);
     void noteMoved(QWidget *widget, QEvent *event);
     void areaResized();
     void updateSkinRect(const QRect &skin);

@@ -284,6 +284,33 @@ TEST_F(CanvasTest, ThePictureIsTheWorkAreaAsItIsAfterAMoveAndAnUndo)
     EXPECT_TRUE(canvas().picture() == freshGrab()) << "after the undo";
 }
 
+// A switch paints the new screen before it returns; a second paint after it
+// would show the same pixels again, on the user's time.
+TEST_F(CanvasTest, ASwitchPaintsTheNewScreenOnceAndLeavesNothingToPaint)
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    canvas().installEventFilter(&counter);
+    // Mixer rows place their slider captions while hidden; the home screen
+    // carries the menu strip.
+    for (const char *key : {"Screen_5", "Screen_6", "Screen_8", "Screen_0"}) {
+        counter.paints = 0;
+        form.SaveState(QString::fromLatin1(key));
+        EXPECT_EQ(counter.paints, 1) << key;
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, 1) << key << ": painted again afterwards";
+        EXPECT_TRUE(canvas().picture() == form.workArea()->grab().toImage().convertToFormat(QImage::Format_RGB32)) << key;
+    }
+}
+
 TEST_F(CanvasTest, CtrlWheelZoomsAboutTheSkinPixelUnderTheCursor)
 {
     auto &panel = *form.findChild<QScrollArea *>(QStringLiteral("ImagePanel"));
