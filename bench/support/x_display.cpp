@@ -9,39 +9,61 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 struct XDisplay::Private
 {
+    // Something drawn on the screen, and when this process learnt of it.
+    struct Drawing
+    {
+        qint64 at;
+        QRect area;
+    };
+
     Display *display = nullptr;
     XImage *image = nullptr;
     XShmSegmentInfo segment{};
-    Damage drawing = 0; // on the root window: whatever is drawn on the screen
+    Damage damage = 0; // on the root window: every rectangle drawn on the screen
     int damageEventBase = 0;
+    std::vector<Drawing> drawn; // not yet looked at
 
-    // Waits up to `ms` for anything to be drawn on the screen since the
-    // last call; true when something was.
-    bool waitForDrawing(int ms)
+    // Notes, at the time on `clock`, every drawing the server has reported.
+    void takeEvents(const QElapsedTimer &clock)
     {
-        bool drawn = false;
-        const auto takeEvents = [&] {
-            while (XPending(display)) {
-                XEvent event;
-                XNextEvent(display, &event);
-                drawn |= event.type == damageEventBase + XDamageNotify;
-            }
-        };
-        takeEvents();
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != damageEventBase + XDamageNotify)
+                continue;
+            const XRectangle &area = reinterpret_cast<const XDamageNotifyEvent &>(event).area;
+            drawn.push_back({clock.nsecsElapsed(), QRect(area.x, area.y, area.width, area.height)});
+        }
+    }
+
+    // Waits up to `ms` for drawing; true when any is noted.
+    bool waitForDrawing(int ms, const QElapsedTimer &clock)
+    {
+        takeEvents(clock);
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        if (!drawn && ms > 0 && poll(&connection, 1, ms) > 0)
-            takeEvents();
-        if (drawn)
-            XDamageSubtract(display, drawing, None, None);
-        return drawn;
+        if (drawn.empty() && ms > 0 && poll(&connection, 1, ms) > 0)
+            takeEvents(clock);
+        return !drawn.empty();
+    }
+
+    // When the last drawing noted in `area` was learnt of; -1 when none was.
+    qint64 lastDrawnIn(const QRect &area) const
+    {
+        qint64 last = -1;
+        for (const Drawing &drawing : drawn)
+            if (drawing.area.intersects(area))
+                last = std::max(last, drawing.at);
+        return last;
     }
 
     void dropImage()
@@ -104,13 +126,13 @@ XDisplay::XDisplay()
     if (!XShmQueryExtension(d->display) || !XTestQueryExtension(d->display, &event, &error, &major, &minor)
         || !XDamageQueryExtension(d->display, &d->damageEventBase, &error))
         fail("the X display lacks the MIT-SHM, XTEST or DAMAGE extension");
-    d->drawing = XDamageCreate(d->display, DefaultRootWindow(d->display), XDamageReportNonEmpty);
+    d->damage = XDamageCreate(d->display, DefaultRootWindow(d->display), XDamageReportRawRectangles);
 }
 
 XDisplay::~XDisplay()
 {
     d->dropImage();
-    XDamageDestroy(d->display, d->drawing);
+    XDamageDestroy(d->display, d->damage);
     XCloseDisplay(d->display);
     delete d;
 }
@@ -167,17 +189,30 @@ qint64 XDisplay::lastChangeBeforeQuiet(const std::function<QRect()> &where, cons
     qint64 changedAt = -1;
     const qint64 quiet = qint64(quietMs) * 1000000;
     const qint64 limit = qint64(limitMs) * 1000000;
-    // The screen is read back only when the server says something was drawn
-    // on it: reading a whole 1920 x 1080 window every few milliseconds would
-    // take a core from the editor it times.
-    d->waitForDrawing(0);
-    for (bool drawn = true;;) {
-        if (drawn) {
-            const QByteArray now = grab(where());
+    // The screen is read back only when the server reports drawing on it:
+    // reading a whole 1920 x 1080 window every few milliseconds would take
+    // a core from the editor it times. A change is timed by the report of
+    // the drawing that made it, not by the read-back that found it, which
+    // the user does not wait for. The server sends its reports in order
+    // with its replies, so every drawing a read-back shows has been
+    // reported by the time it returns.
+    d->takeEvents(clock);
+    d->drawn.clear();
+    // Without a picture to compare with, what the screen shows now counts.
+    for (bool look = before.isNull();;) {
+        if (look) {
+            const QRect area = where();
+            const size_t reportedBefore = d->drawn.size();
+            const QByteArray now = grab(area);
+            d->takeEvents(clock);
             if (now != last) {
-                changedAt = clock.nsecsElapsed();
+                const qint64 reported = d->lastDrawnIn(area);
+                changedAt = reported >= 0 ? reported : clock.nsecsElapsed();
                 last = now;
             }
+            // What was reported during the read-back may have been drawn
+            // after it: looked at again.
+            d->drawn.erase(d->drawn.begin(), d->drawn.begin() + qsizetype(reportedBefore));
         }
         const qint64 at = clock.nsecsElapsed();
         if (changedAt >= 0 && at - changedAt >= quiet)
@@ -185,6 +220,6 @@ qint64 XDisplay::lastChangeBeforeQuiet(const std::function<QRect()> &where, cons
         if (at > limit)
             return -1;
         const qint64 untilDue = changedAt >= 0 ? changedAt + quiet - at : limit - at;
-        drawn = d->waitForDrawing(int(untilDue / 1000000) + 1);
+        look = d->waitForDrawing(int(untilDue / 1000000) + 1, clock);
     }
 }

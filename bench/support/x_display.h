@@ -32,8 +32,9 @@ public:
     // Looks at the area `where` gives (asked again each time something is
     // drawn: a window can appear, move or change size) until it has changed from
     // `before` and then stayed as it is for `quietMs`. Returns the
-    // nanoseconds on `clock` of its last change, or -1 when it never
-    // changed or was still changing after `limitMs`.
+    // nanoseconds on `clock` at which the server's report of the drawing
+    // that made its last change came in, or -1 when it never changed or
+    // was still changing after `limitMs`.
     qint64 lastChangeBeforeQuiet(const std::function<QRect()> &where, const QByteArray &before,
                                  const QElapsedTimer &clock, int quietMs, int limitMs);
 
