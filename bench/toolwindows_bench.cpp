@@ -23,7 +23,8 @@ void buildPages(QWidget &screens, QWidget &dialogs, ThumbnailDecoder &decoder)
             images << entry.imageFile;
             names << entry.name;
         }
-        BuildThumbnailTab(&page, grid, kSkinFolder, folder, paths, images, names, decoder, [](const QString &) {});
+        const auto nothing = [](const QString &) {};
+        BuildThumbnailTab(&page, grid, kSkinFolder, folder, paths, images, names, decoder, {nothing, nothing, nothing});
     };
     build(screens, catalogue.screens(), {QStringLiteral("Screen_"), 85, 35, 10, 15, 40, 35, 80},
           ScreenCatalogue::screenFolder());

@@ -830,6 +830,19 @@ void TCodeForm::SaveState(const QString &thumbnailKey, SizeCheck check)
     clearSelection();
 }
 
+void TCodeForm::expectScreen(const QString &thumbnailKey)
+{
+    const CatalogueEntry *entry = m_session.catalogue.entry(thumbnailKey);
+    if (entry && m_session.skinOpen())
+        m_backgroundDecode.start(m_session.imageFileOf(*entry));
+}
+
+void TCodeForm::forgetExpectedScreen()
+{
+    // The file may change before that screen is chosen; it is decoded then.
+    m_backgroundDecode.drop();
+}
+
 void TCodeForm::showNeighbourScreen(int steps)
 {
     if (m_session.skinOpen())

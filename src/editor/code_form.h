@@ -112,6 +112,11 @@ public:
     enum class SizeCheck { Skip, Ask };
     // Shows the screen of a thumbnail ("Screen_3", "Dialog_12") and clears the selection.
     void SaveState(const QString &thumbnailKey, SizeCheck check = SizeCheck::Ask);
+    // The screen of a thumbnail may be shown soon (the button went down on
+    // it): its background starts decoding. Forgotten unless shown by the
+    // time forgetExpectedScreen() is called.
+    void expectScreen(const QString &thumbnailKey);
+    void forgetExpectedScreen();
     // Shows the screen or dialog `steps` on from the one on show, in the
     // browser's order (Windows > Next Screen and Previous Screen).
     void showNeighbourScreen(int steps);

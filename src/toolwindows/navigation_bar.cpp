@@ -111,8 +111,13 @@ void TNavigationBar1::BuildThumbnailTab(const ThumbnailGrid &grid, const QString
 {
     // CurrentThumbnail is kept by name, so it points at the new entry of the
     // same name once the page is rebuilt.
+    const ThumbnailActions actions{
+        [this](const QString &name) { m_codeForm.expectScreen(name); },
+        [this](const QString &name) { m_codeForm.SaveState(name); },
+        [this](const QString &) { m_codeForm.forgetExpectedScreen(); },
+    };
     ::BuildThumbnailTab(page, grid, m_codeForm.state().currentSkinFolder, imageFolder, pathList, imageList, nameList,
-                        m_decoder, [this](const QString &name) { m_codeForm.SaveState(name); });
+                        m_decoder, actions);
 }
 
 void TNavigationBar1::buildThumbnails()

@@ -48,12 +48,16 @@ void ThumbnailEntry::paintEvent(QPaintEvent *)
 void ThumbnailEntry::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    if (m_pressed)
+        emit pressed(objectName());
 }
 
 void ThumbnailEntry::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (!m_pressed || event->button() != Qt::LeftButton)
+        return;
     m_pressed = false;
-    if (click)
+    if (rect().contains(event->position().toPoint()))
         emit clicked(objectName());
+    emit released(objectName());
 }

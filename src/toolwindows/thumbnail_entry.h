@@ -7,7 +7,8 @@
 // named "Screen_n" or "Dialog_n". Its tooltip is the name until the browser
 // gives it the screen's whole display name, and its help keyword is the
 // element path of its section. A click asks the main window to show it; the
-// entry of the screen on show is framed.
+// press that begins it says so first, so that the screen can be readied
+// while the button is down. The entry of the screen on show is framed.
 class ThumbnailEntry : public QWidget
 {
     Q_OBJECT
@@ -30,7 +31,11 @@ public:
     void setShown(bool shown);
 
 signals:
+    // The left button went down on the entry: a click may follow.
+    void pressed(const QString &name);
     void clicked(const QString &name);
+    // The press is over, after `clicked` when it made a click.
+    void released(const QString &name);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

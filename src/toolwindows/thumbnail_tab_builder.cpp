@@ -39,7 +39,7 @@ void ShowThumbnailPicture(ThumbnailEntry *entry, const QString &file, ThumbnailD
 void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &skinFolder,
                        const QString &imageFolder, const QStringList &pathList,
                        const QStringList &imageList, const QStringList &nameList,
-                       ThumbnailDecoder &decoder, const std::function<void(const QString &)> &onClick)
+                       ThumbnailDecoder &decoder, const ThumbnailActions &actions)
 {
     qDeleteAll(page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
 
@@ -52,7 +52,12 @@ void BuildThumbnailTab(QWidget *page, const ThumbnailGrid &grid, const QString &
         auto *entry = new ThumbnailEntry(name, pathList.value(i), page);
         entry->setToolTip(ThumbnailCaptions::toolTip(nameList.value(i), name));
         entry->setGeometry(place.left, place.top, grid.imageWidth, grid.imageHeight);
-        QObject::connect(entry, &ThumbnailEntry::clicked, page, onClick);
+        if (actions.pressed)
+            QObject::connect(entry, &ThumbnailEntry::pressed, page, actions.pressed);
+        if (actions.clicked)
+            QObject::connect(entry, &ThumbnailEntry::clicked, page, actions.clicked);
+        if (actions.released)
+            QObject::connect(entry, &ThumbnailEntry::released, page, actions.released);
         ShowThumbnailPicture(entry, AssetResolver::find(skinFolder, imageFolder + imageList[i]), decoder);
         entry->show();
 

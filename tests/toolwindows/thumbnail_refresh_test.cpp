@@ -111,6 +111,30 @@ TEST(ThumbnailRefresh, AHomeScreenCoveringTheWorkAreaStillBringsWhatWaitsForItsP
     EXPECT_TRUE(settles(windows, [&] { return colourOf(radio->picture()) == QColor(Qt::red); }));
 }
 
+// A press on an entry starts decoding its screen's background for the click
+// to come; a press released away from the entry forgets that picture, so a
+// later click shows the file as it is by then.
+TEST(ThumbnailRefresh, APressReleasedAwayLeavesNoStalePictureForALaterClick)
+{
+    QTemporaryDir dir;
+    ToolWindowFixture::copySample(dir.path());
+    ToolWindowFixture windows(dir.filePath("skin.xml"));
+    ASSERT_TRUE(windows.opened);
+    ThumbnailEntry *radio = windows.navigation->thumbnail("Screen_8");
+    ASSERT_NE(radio, nullptr);
+    const QPoint inside = radio->rect().center();
+    QTest::mousePress(radio, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(radio, Qt::LeftButton, {}, radio->rect().bottomRight() + QPoint(10, 10));
+    EXPECT_EQ(windows.codeForm->shownScreenKey(), QStringLiteral("Screen_0"));
+    // Long enough for the press's decoding to have read the old file.
+    QTest::qWait(200);
+    replacePicture(radio->imageFile(), QSize(800, 480), Qt::red);
+
+    QTest::mouseClick(radio, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(windows.codeForm->shownScreenKey(), QStringLiteral("Screen_8"));
+    EXPECT_EQ(colourOf(windows.codeForm->backgroundImage()), QColor(Qt::red));
+}
+
 // Image editors save a picture of few colours with a palette; its thumbnail
 // must keep its colours.
 TEST(ThumbnailRefresh, APaletteImageKeepsItsColoursInItsThumbnail)

@@ -100,7 +100,7 @@ protected:
         for (int i = 0; i < images.size(); ++i)
             paths << QStringLiteral("SECTION_%1").arg(i);
         BuildThumbnailTab(&page, kScreens, folder.path() + QLatin1Char('/'), QStringLiteral("Screens\\"), paths,
-                          images, names, decoder, [this](const QString &name) { clicks << name; });
+                          images, names, decoder, {{}, [this](const QString &name) { clicks << name; }, {}});
     }
 
     ThumbnailEntry *entry(int i) const
