@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 ThumbnailEntry::ThumbnailEntry(const QString &name, const QString &helpKeyword, QWidget *parent)
     : QWidget(parent)
@@ -57,7 +58,12 @@ void ThumbnailEntry::mouseReleaseEvent(QMouseEvent *event)
     if (!m_pressed || event->button() != Qt::LeftButton)
         return;
     m_pressed = false;
+    const QString name = objectName();
+    // What a click starts may ask a question, and while it waits the
+    // browser may be rebuilt without this entry.
+    const QPointer<ThumbnailEntry> alive(this);
     if (rect().contains(event->position().toPoint()))
-        emit clicked(objectName());
-    emit released(objectName());
+        emit clicked(name);
+    if (alive)
+        emit released(name);
 }

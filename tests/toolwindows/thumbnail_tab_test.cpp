@@ -94,13 +94,15 @@ protected:
         page.resize(1014, 246);
     }
 
-    void build(const QStringList &images, const QStringList &names)
+    void build(const QStringList &images, const QStringList &names, ThumbnailActions actions = {})
     {
         QStringList paths;
         for (int i = 0; i < images.size(); ++i)
             paths << QStringLiteral("SECTION_%1").arg(i);
+        if (!actions.clicked)
+            actions.clicked = [this](const QString &name) { clicks << name; };
         BuildThumbnailTab(&page, kScreens, folder.path() + QLatin1Char('/'), QStringLiteral("Screens\\"), paths,
-                          images, names, decoder, {{}, [this](const QString &name) { clicks << name; }, {}});
+                          images, names, decoder, actions);
     }
 
     ThumbnailEntry *entry(int i) const
@@ -161,6 +163,32 @@ TEST_F(ThumbnailTabTest, RebuildReplacesEverythingAndReusesDecodedPictures)
     ASSERT_EQ(page.findChildren<ThumbnailEntry *>().size(), 1);
     EXPECT_FALSE(entry(0)->picture().isNull());
     EXPECT_EQ(page.findChildren<QLabel *>().size(), 1);
+}
+
+// A click may lead to the page being rebuilt (a question waits, the skin
+// changes on disk meanwhile): the entry clicked is gone by the release's end.
+TEST_F(ThumbnailTabTest, AnEntryRebuiltAwayByItsClickEndsThePressWithoutItself)
+{
+    QStringList said;
+    const ThumbnailActions actions{
+        [&](const QString &name) { said << "pressed " + name; },
+        [&](const QString &name) {
+            said << "clicked " + name;
+            qDeleteAll(page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        },
+        [&](const QString &name) { said << "released " + name; },
+    };
+    build({QStringLiteral("main_off.png"), QStringLiteral("radio_off.png")}, {}, actions);
+    QTest::mouseClick(entry(1), Qt::LeftButton);
+    EXPECT_EQ(said, (QStringList{"pressed Screen_1", "clicked Screen_1"}));
+    EXPECT_TRUE(page.findChildren<ThumbnailEntry *>().isEmpty());
+
+    build({QStringLiteral("main_off.png")}, {}, {actions.pressed, {}, actions.released});
+    said.clear();
+    QTest::mousePress(entry(0), Qt::LeftButton);
+    QTest::mouseRelease(entry(0), Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(said, (QStringList{"pressed Screen_0", "released Screen_0"}));
+    EXPECT_TRUE(clicks.isEmpty());
 }
 
 TEST_F(ThumbnailTabTest, EntryDestroyedBeforeItsPictureArrivesIsSkipped)
