@@ -1,16 +1,5 @@
 #include "background_decode.h"
 
-BackgroundDecode::BackgroundDecode()
-{
-    m_thread.setMaxThreadCount(1);
-}
-
-BackgroundDecode::~BackgroundDecode()
-{
-    m_thread.clear();
-    m_thread.waitForDone();
-}
-
 void BackgroundDecode::start(const QString &file)
 {
     if (m_picture.valid() && file == m_file)
@@ -23,5 +12,6 @@ QImage BackgroundDecode::take()
 {
     if (!m_picture.valid())
         return {};
+    m_thread.allowCallersCpu();
     return m_picture.get();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "support/task_thread.h"
+
 #include <QImage>
 #include <QString>
-#include <QThreadPool>
 
 #include <future>
 #include <memory>
@@ -17,11 +18,6 @@
 class BackgroundDecode
 {
 public:
-    BackgroundDecode();
-    ~BackgroundDecode();
-    BackgroundDecode(const BackgroundDecode &) = delete;
-    BackgroundDecode &operator=(const BackgroundDecode &) = delete;
-
     // Starts decoding `file`, unless it is the file started last and not
     // yet taken; an empty name stands for no picture.
     void start(const QString &file);
@@ -39,12 +35,12 @@ public:
     {
         auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
         auto result = task->get_future();
-        m_thread.start([task] { (*task)(); });
+        m_thread.post([task] { (*task)(); });
         return result;
     }
 
 private:
-    QThreadPool m_thread;
+    TaskThread m_thread;
     QString m_file;
     std::future<QImage> m_picture;
 };
