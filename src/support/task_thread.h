@@ -33,7 +33,6 @@ public:
 private:
     void run();
 
-
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
